@@ -1,0 +1,20 @@
+#pragma once
+// Modal message boxes with fixed German texts, whatever language Qt's own
+// translations would give.
+#include <QFlags>
+#include <QString>
+
+class QWidget;
+
+enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+enum TMsgDlgBtn { mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8 };
+Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
+
+constexpr int mrOk = 1;
+
+// Shows `msg` modally over the active window and returns the modal result
+// (mrOk for "OK"). A carriage return (character 13) in `msg` starts a new line.
+// The box is titled "Warnung" (mtWarning), "Fehler" (mtError), "Information" or
+// "Bestätigung", with the matching icon; only mbOK is offered as a button.
+int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);

@@ -1,0 +1,22 @@
+#pragma once
+// Opening a document with the desktop's default program.
+#include <QString>
+#include <functional>
+
+// Result codes in the manner of the Windows shell: above 32 is success,
+// 2 is "file not found", any other value of 32 or less is another failure.
+namespace shellresult {
+constexpr int FileNotFound = 2;
+constexpr int PathNotFound = 3;
+constexpr int NoAssociation = 31;
+constexpr int Ok = 42;
+}  // namespace shellresult
+
+// Opens the file `name`, looked up relative to the process's current directory,
+// with the program the desktop associates with it. The file is handed over as a
+// file URL of its absolute path, never through a shell or a command string.
+int OpenDocument(const QString& name);
+
+// Tests replace the real opener; pass an empty function to restore it.
+using DocumentOpener = std::function<int(const QString& name)>;
+void SetDocumentOpener(DocumentOpener opener);

@@ -1,0 +1,58 @@
+#pragma once
+// A control that offers a TCanvas to draw on and shows what was drawn.
+//
+// The canvas keeps its picture: whatever covers the control and goes away, the
+// drawing comes back. It is erased only by Erase() (a host refreshing the panel
+// around it, see Refresh()). What is drawn before the control is first shown
+// (while its window is still being loaded) is dropped at the first show, so a
+// window always opens with an empty diagram.
+#include <QWidget>
+
+#include "platform/Canvas.h"
+
+// Shift keys and mouse buttons held during a mouse event.
+enum TShiftStateFlag : unsigned {
+    ssShift = 0x1,
+    ssAlt = 0x2,
+    ssCtrl = 0x4,
+    ssLeft = 0x8,
+    ssRight = 0x10,
+    ssMiddle = 0x20,
+};
+using TShiftState = unsigned;
+
+class TPaintBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintBox(QWidget* parent = nullptr);
+
+    TCanvas& Canvas();
+    const TCanvas& Canvas() const { return canvas_; }
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+    // Erases the picture to the background colour (the colour the parent shows).
+    void Erase();
+
+signals:
+    // Every movement of the pointer over the control, with or without a pressed
+    // button (mouse tracking is on), in client coordinates.
+    void MouseMoved(TShiftState Shift, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    TColor backgroundColor() const;
+
+    TCanvas canvas_;
+    bool shownOnce_ = false;
+};
+
+// Repaints `panel` at once, before returning, and erases the picture of every
+// TPaintBox inside it: the panel shows its bare background afterwards.
+void Refresh(QWidget* panel);
