@@ -3,8 +3,10 @@
 //
 // The number fields are the model: v, k, T and the construction's results live
 // only as their texts, and every computation reads its inputs back through Number.
-// The six drawing and readout routines are virtual so that the horizontal build
-// can replace them; everything else is shared.
+//
+// The window draws events given as (place, time). Where they land on the diagram
+// depends on its axes: time upwards (this build) or time to the right (the
+// horizontal build, which also replaces GO and applies its own window settings).
 #include <QMainWindow>
 #include <memory>
 
@@ -13,8 +15,6 @@
 namespace Ui {
 class TForm1;
 }
-class TKoordinatensystem;
-class TSingEdit;
 class TInfoBox;
 
 class TForm1 : public QMainWindow {
@@ -31,26 +31,38 @@ public:
 public slots:
     void vScrollChange();
     void kScrollChange();
-    virtual void zeichneEinstein();
-    virtual void zeichneZweistein();
+    void zeichneEinstein();
+    void zeichneZweistein();
     void TScrollChange();
-    virtual void zeichneBlitze();
+    void zeichneBlitze();
     void BitBtn1Click();
     void Info1Click();
     void Erluterung1Click();
-    virtual void MinKSMouseMove(TShiftState Shift, int X, int Y);
+    void MinKSMouseMove(TShiftState Shift, int X, int Y);
     void KSBtnClick();
     void W2BtnClick();
     void GleichZeitBtnClick();
     void GleichOrtBtnClick();
     void KS2BtnClick();
-    virtual void GZ();
+    void GZ();
     virtual void GO();
 
 protected:
+    enum class TimeAxis { Up, Right };
+    TForm1(TimeAxis axis, QWidget* parent);
+
+    // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
+    float TimeAxisEnd() const;
+    // BewegeZu / ZieheLinie for the event at (place, time).
+    void MoveToEvent(float place, float time);
+    void LineToEvent(float place, float time);
+
     void showEvent(QShowEvent* event) override;
 
     std::unique_ptr<Ui::TForm1> ui_;
     TInfoBox* infoBox_ = nullptr;
+
+private:
+    const TimeAxis axis_;
     bool centred_ = false;
 };

@@ -1,0 +1,16 @@
+#pragma once
+// Start-up shared by both programs: command line, application object, the two
+// windows, the message loop.
+#include <functional>
+
+class QApplication;
+class TForm1;
+
+using MainWindowFactory = std::function<TForm1*()>;
+using InfoBoxSetup = std::function<void(class TInfoBox&)>;
+
+// Runs the program `programName`; returns its exit status. `makeMainWindow`
+// builds the main window (version 1.1 or 1.2), `setupInfoBox` adjusts the About
+// box after it is built (may be empty).
+int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactory makeMainWindow,
+                InfoBoxSetup setupInfoBox);
