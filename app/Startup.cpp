@@ -96,7 +96,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     QApplication::setOrganizationName(QStringLiteral(LUMIQUOT_COMPANY));
     QApplication::setApplicationVersion(QStringLiteral(LUMIQUOT_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIQUOT_APP_TITLE));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumiquot.png")));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumiquot.xpm")));
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());

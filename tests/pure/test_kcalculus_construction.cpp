@@ -58,8 +58,12 @@ TEST(Construction, FieldsAndChecks) {
         const float TR = kcalc::EchoTime(r.T, r.k);
         EXPECT_EQ(Shown(kcalc::ZweisteinReception(r.T, r.k)), r.tZ);
         EXPECT_EQ(Shown(tR), r.tR);
-        if (r.xR) EXPECT_EQ(Shown(xR), r.xR);
-        if (r.TR) EXPECT_EQ(Shown(TR), r.TR);
+        if (r.xR) {
+            EXPECT_EQ(Shown(xR), r.xR);
+        }
+        if (r.TR) {
+            EXPECT_EQ(Shown(TR), r.TR);
+        }
         const Outcome got = tR >= 20.0f    ? Outcome::FirstCheck
                             : TR >= 20.0f ? Outcome::SecondCheck
                                           : Outcome::Complete;
