@@ -1,27 +1,43 @@
 #include "app/ReadoutText.h"
 
 #include <algorithm>
-#include <charconv>
+#include <cstdint>
 #include <cmath>
 
 namespace {
 
-// The exact decimal significand digits of |value| (no trailing zeros needed) and
-// N, the count of integer digits: 10^(N-1) <= |value| < 10^N. value != 0, finite.
-void ExactDigits(float value, std::string& digits, int& n) {
-    // Every float is exact in a double, and 120 digits after the point in
-    // scientific form hold the whole expansion of any float.
-    char buf[160];
-    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(value)),
-                                   std::chars_format::scientific, 120);
-    const std::string_view s(buf, static_cast<std::size_t>(res.ptr - buf));
-    const std::size_t epos = s.find('e');
-    digits.clear();
-    digits.push_back(s[0]);
-    digits.append(s.substr(2, epos - 2));
-    int exp10 = 0;
-    std::from_chars(s.data() + epos + (s[epos + 1] == '+' ? 2 : 1), s.data() + s.size(), exp10);
-    n = exp10 + 1;
+__extension__ typedef unsigned __int128 U128;
+
+// The first five significant decimal digits of a, truncated, as an integer
+// 10000..99999, and N with 10^(N-1) <= a < 10^N. Exact integer arithmetic on the
+// float's bits: a = m * 2^e = A / D. Returns false when a < 0.001, which the
+// readout shows as zero whatever its digits. a > 0, finite.
+bool FirstFiveDigits(float a, std::uint32_t& digits, int& n) {
+    int exp2 = 0;
+    const float f = std::frexp(a, &exp2);  // a = f * 2^exp2, 0.5 <= f < 1
+    const auto m = static_cast<std::uint32_t>(std::ldexp(f, 24));  // exact
+    const int e = exp2 - 24;                                        // a = m * 2^e
+    if (e <= -35) return false;  // a < 2^24 * 2^-35 = 2^-11 < 0.001
+    const U128 A = e >= 0 ? U128(m) << e : U128(m);
+    const U128 D = e >= 0 ? U128(1) : U128(1) << -e;
+    auto pow10 = [](int k) {
+        U128 p = 1;
+        while (k-- > 0) p *= 10;
+        return p;
+    };
+    // N: the count of integer digits (0 or negative below 1).
+    if (A >= D) {
+        n = 1;
+        while (n < 39 && A / D >= pow10(n)) ++n;
+    } else {
+        if (A * 1000 < D) return false;  // a < 0.001
+        n = 0;
+        while (A * pow10(1 - n) < D) --n;  // a < 10^(n-1): one more leading zero
+    }
+    const int shift = 5 - n;
+    const U128 q = shift >= 0 ? A * pow10(shift) / D : A / (D * pow10(-shift));
+    digits = static_cast<std::uint32_t>(q);
+    return true;
 }
 
 }  // namespace
@@ -35,12 +51,12 @@ std::string ReadoutText(float value, std::string_view separator) {
     zero.append("00");
     if (value == 0.0f) return zero;
 
-    std::string digits;
+    // At most four digits are kept and the fifth decides the rounding, so the
+    // first five significant digits are all that matter of the value.
+    std::uint32_t first5 = 0;
     int n = 0;
-    ExactDigits(value, digits, n);
-    // Only the first 18 significant digits count.
-    if (digits.size() > 18) digits.resize(18);
-    digits.resize(18, '0');
+    if (!FirstFiveDigits(std::fabs(value), first5, n)) return zero;
+    const std::string digits = std::to_string(first5);
 
     const int k = std::min(n + 2, 4);
     if (k < 0) return zero;

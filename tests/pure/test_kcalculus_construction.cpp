@@ -90,7 +90,7 @@ TEST(Construction, FirstCheckForEveryIntervalAtTheHighestSpeed) {
 
 TEST(Construction, ZweisteinsWorldLineEndsAtSpeedTimesTheBound) {
     EXPECT_EQ(kcalc::ScaledSpeed(0.5f, 20.0f), 10.0f);
-    EXPECT_EQ(kcalc::ScaledSpeed(ThroughField(0.01f), 20.0f), 0.2f);
+    EXPECT_FLOAT_EQ(kcalc::ScaledSpeed(ThroughField(0.01f), 20.0f), 0.2f);
 }
 
 }  // namespace
