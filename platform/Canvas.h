@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <cstdint>
+#include <functional>
 #include <variant>
 #include <vector>
 
@@ -27,7 +29,9 @@ struct TCanvasFont {
     TColor Color = clBlack;
 };
 
-// One recorded LineTo.
+// One recorded LineTo. Every call is recorded, also one of length zero, one that
+// lies wholly outside the picture and one with psClear: the list is the sequence
+// of drawing calls, whatever they left on the picture.
 struct CanvasLine {
     QPoint from;
     QPoint to;
@@ -37,7 +41,8 @@ struct CanvasLine {
     bool operator==(const CanvasLine&) const = default;
 };
 
-// One recorded TextOut.
+// One recorded TextOut: the top-left corner of the text cell, the font colour,
+// the brush colour behind the text and the text font at the moment of the call.
 struct CanvasText {
     QPoint pos;
     QString text;
@@ -49,13 +54,24 @@ struct CanvasText {
 
 using CanvasOp = std::variant<CanvasLine, CanvasText>;
 
+// Lines are drawn pixel by pixel through the pen mode, one pixel wide: psSolid
+// sets every pixel of the line, psDot every other one starting with the first
+// (the pattern restarts with each LineTo), psDash, psDashDot and psDashDotDot
+// are drawn like psDot, psClear draws nothing. Everything is cut off at the
+// edges of the picture, however far outside the ends lie.
 class TCanvas {
-public:
+  public:
     TPen Pen;
     TCanvasFont Font;
 
     void MoveTo(int x, int y);
+    // Draws from the pen position to (x, y), the end pixel excluded, and makes
+    // (x, y) the pen position.
     void LineTo(int x, int y);
+    // Fills the text cell (TextWidth x TextHeight at (x, y)) with the brush colour
+    // and draws the text in Font.Color with its top-left corner at (x, y); then
+    // moves the pen position to (x + TextWidth(text), y), as the canvas of the
+    // paint box it stands in for does.
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text) const;
     int TextHeight(const QString& text) const;
@@ -67,20 +83,38 @@ public:
     void setBrushColor(TColor c) { brush_ = c; }
     TColor brushColor() const { return brush_; }
 
-    // The picture: size in widget pixels, erased to `background`.
+    // The picture: size in widget pixels. resize keeps what was drawn (a grown
+    // picture shows the background colour in its new part); erase clears the
+    // picture to `background` and forgets the recorded calls.
     void resize(QSize size);
     void erase(TColor background);
+    TColor background() const { return background_; }
     const QImage& image() const { return image_; }
     const std::vector<CanvasOp>& ops() const { return ops_; }
-    // Renders the kept drawing calls onto a picture of size*dpr device pixels.
+    // The picture at a device pixel ratio: for 1 the picture itself; otherwise
+    // the recorded calls drawn again onto size*dpr device pixels (with that
+    // devicePixelRatio set), each line pixel as a crisp block of device pixels
+    // and the texts at device resolution. What a smaller picture had cut off
+    // stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
 
-private:
+    // Counts every change of the picture (drawing, erasing, resizing).
+    std::uint64_t generation() const { return generation_; }
+    // Called after every change of the picture (the owning control repaints).
+    void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
+
+  private:
+    void changed();
+
     QPoint penPos_{0, 0};
     QFont textFont_;
     TColor brush_ = clWhite;
     TColor background_ = clWhite;
     QImage image_;
     std::vector<CanvasOp> ops_;
+    // For each recorded call, the part of the picture that has kept it: the
+    // smallest size the picture has had since the call.
+    std::vector<QSize> kept_;
+    std::uint64_t generation_ = 0;
+    std::function<void()> changed_;
 };
-

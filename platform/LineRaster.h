@@ -19,9 +19,13 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
     return (a % b != 0 && a < 0) ? q - 1 : q;
 }
 
-// Minor-axis offset of step i: round(i * num / den), ties towards 0; den > 0, num >= 0.
+// Minor-axis offset of step i: round(i * num / den), ties towards 0, for
+// 0 <= i < den and 0 <= num <= den. The product can exceed 64 bits when the ends
+// lie near the limits of int, so it is formed in 128 bits.
 inline std::int64_t MinorOffset(std::int64_t i, std::int64_t num, std::int64_t den) {
-    return FloorDiv(2 * i * num + den - 1, 2 * den);
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide twice = Wide(2) * Wide(i) * Wide(num);
+    return std::int64_t((twice + Wide(den) - 1) / (Wide(2) * Wide(den)));
 }
 
 template <class Plot>

@@ -1,1 +1,60 @@
-// placeholder
+#include "platform/MessageDlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString Title(TMsgDlgType type) {
+    switch (type) {
+        case mtWarning:
+            return QStringLiteral("Warnung");
+        case mtError:
+            return QStringLiteral("Fehler");
+        case mtInformation:
+            return QStringLiteral("Information");
+        case mtConfirmation:
+            return QStringLiteral("Bestätigung");
+        case mtCustom:
+            break;
+    }
+    return QApplication::applicationDisplayName();
+}
+
+QMessageBox::Icon IconOf(TMsgDlgType type) {
+    switch (type) {
+        case mtWarning:
+            return QMessageBox::Warning;
+        case mtError:
+            return QMessageBox::Critical;
+        case mtInformation:
+            return QMessageBox::Information;
+        case mtConfirmation:
+            return QMessageBox::Question;
+        case mtCustom:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
+               int /*helpContext*/) {
+    QMessageBox box(QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageDlg"));
+    box.setWindowTitle(Title(type));
+    box.setIcon(IconOf(type));
+    box.setTextFormat(Qt::PlainText);
+    QString text = msg;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QChar(13), QChar(10));
+    box.setText(text);
+    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("OK"));
+    box.setDefaultButton(ok);
+    box.setEscapeButton(ok);
+    box.exec();
+    return box.clickedButton() == ok ? mrOk : mrCancel;
+}

@@ -12,9 +12,13 @@ Q_DECLARE_FLAGS(TMsgDlgButtons, TMsgDlgBtn)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TMsgDlgButtons)
 
 constexpr int mrOk = 1;
+constexpr int mrCancel = 2;
 
 // Shows `msg` modally over the active window and returns the modal result
 // (mrOk for "OK"). A carriage return (character 13) in `msg` starts a new line.
 // The box is titled "Warnung" (mtWarning), "Fehler" (mtError), "Information" or
 // "Bestätigung", with the matching icon; only mbOK is offered as a button.
+// The box's objectName is "MessageDlg" and its button's "OK". Escape and the
+// close box close it like the button does. `buttons` and `helpContext` are
+// accepted for the callers' sake and otherwise unused.
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);

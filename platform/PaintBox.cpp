@@ -1,1 +1,104 @@
-// placeholder
+#include "platform/PaintBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    // The picture covers the whole control.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    canvas_.setChangedHandler([this] { update(); });
+    canvas_.resize(size());
+    canvas_.erase(backgroundColor());
+}
+
+void TPaintBox::syncSize() const {
+    if (canvas_.image().size() != size()) canvas_.resize(size());
+}
+
+const TCanvas& TPaintBox::Canvas() const {
+    syncSize();
+    return canvas_;
+}
+
+TCanvas& TPaintBox::Canvas() {
+    syncSize();
+    canvas_.setTextFont(font());
+    canvas_.setBrushColor(backgroundColor());
+    return canvas_;
+}
+
+void TPaintBox::Erase() {
+    syncSize();
+    canvas_.erase(backgroundColor());  // repaints through the canvas's change handler
+}
+
+TColor TPaintBox::backgroundColor() const {
+    return QColorToColor(palette().color(backgroundRole()));
+}
+
+void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
+    syncSize();
+    QPainter p(this);
+    const qreal dpr = devicePixelRatioF();
+    if (dpr == 1.0) {
+        p.drawImage(QPoint(0, 0), canvas_.image());
+        return;
+    }
+    if (cache_.isNull() || cacheGeneration_ != canvas_.generation() || cacheDpr_ != dpr) {
+        cache_ = canvas_.renderAt(dpr);
+        cacheGeneration_ = canvas_.generation();
+        cacheDpr_ = dpr;
+    }
+    p.drawImage(QPointF(0, 0), cache_);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent* event) {
+    canvas_.resize(size());
+    QWidget::resizeEvent(event);
+}
+
+void TPaintBox::showEvent(QShowEvent* event) {
+    // Whatever was drawn while the window was being loaded is not shown.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        syncSize();
+        canvas_.erase(backgroundColor());
+    }
+    QWidget::showEvent(event);
+}
+
+void TPaintBox::changeEvent(QEvent* event) {
+    // An empty picture takes on a new background colour (a panel colour set
+    // after the control was created).
+    if (event->type() == QEvent::PaletteChange && canvas_.ops().empty() &&
+        canvas_.background() != backgroundColor())
+        canvas_.erase(backgroundColor());
+    QWidget::changeEvent(event);
+}
+
+void TPaintBox::mouseMoveEvent(QMouseEvent* event) {
+    TShiftState shift = 0;
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const Qt::MouseButtons buttons = event->buttons();
+    if (mods & Qt::ShiftModifier) shift |= ssShift;
+    if (mods & Qt::AltModifier) shift |= ssAlt;
+    if (mods & Qt::ControlModifier) shift |= ssCtrl;
+    if (buttons & Qt::LeftButton) shift |= ssLeft;
+    if (buttons & Qt::RightButton) shift |= ssRight;
+    if (buttons & Qt::MiddleButton) shift |= ssMiddle;
+    // The pixel the pointer is in: positions are fractional at fractional
+    // device pixel ratios, and pixel c covers [c, c + 1).
+    const QPointF pos = event->position();
+    emit MouseMoved(shift, int(std::floor(pos.x())), int(std::floor(pos.y())));
+    QWidget::mouseMoveEvent(event);
+}
+
+void Refresh(QWidget* panel) {
+    if (!panel) return;
+    if (auto* box = qobject_cast<TPaintBox*>(panel)) box->Erase();
+    const QList<TPaintBox*> boxes = panel->findChildren<TPaintBox*>();
+    for (TPaintBox* box : boxes) box->Erase();
+    panel->repaint();
+}

@@ -23,34 +23,45 @@ using TShiftState = unsigned;
 
 class TPaintBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TPaintBox(QWidget* parent = nullptr);
 
+    // The canvas, with the control's font as text font and the background colour
+    // as brush colour, set anew at every call.
     TCanvas& Canvas();
-    const TCanvas& Canvas() const { return canvas_; }
+    const TCanvas& Canvas() const;
     int Width() const { return width(); }
     int Height() const { return height(); }
 
     // Erases the picture to the background colour (the colour the parent shows).
     void Erase();
 
-signals:
+  signals:
     // Every movement of the pointer over the control, with or without a pressed
-    // button (mouse tracking is on), in client coordinates.
+    // button (mouse tracking is on), in client coordinates: the pixel the pointer
+    // is in (a fractional position is rounded down, not to nearest).
     void MouseMoved(TShiftState Shift, int X, int Y);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     TColor backgroundColor() const;
+    // A hidden control gets its resize event only when it is shown; the picture
+    // follows the control's size whenever the canvas is used.
+    void syncSize() const;
 
-    TCanvas canvas_;
+    mutable TCanvas canvas_;  // resized by syncSize() also through const access
     bool shownOnce_ = false;
+    // The picture rendered at a device pixel ratio other than 1, kept until the
+    // canvas changes.
+    QImage cache_;
+    std::uint64_t cacheGeneration_ = 0;
+    qreal cacheDpr_ = 0;
 };
 
 // Repaints `panel` at once, before returning, and erases the picture of every
