@@ -1,5 +1,6 @@
 #include "platform/StoredLayout.h"
 
+#include <QLabel>
 #include <QVariant>
 
 namespace {
@@ -21,8 +22,20 @@ void Walk(QObject* o) {
     for (QObject* child : children) Walk(child);
 }
 
+// A label without word wrap sizes itself to its text (its stored width is only
+// what the text measured where the layout was made); a word-wrapped label keeps
+// its width and breaks its text inside it.
+void AutoSizeLabels(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->wordWrap() || !label->pixmap().isNull()) continue;
+        label->resize(label->sizeHint().width(), label->height());
+    }
+}
+
 }  // namespace
 
 void ApplyStoredLayout(QWidget* root) {
-    if (root) Walk(root);
+    if (!root) return;
+    Walk(root);
+    AutoSizeLabels(root);
 }

@@ -6,5 +6,6 @@
 #include <QWidget>
 
 // Applies the "fontPixelSize" property of `root` and of every widget inside it,
-// parents before children, so that children without their own size inherit it.
+// parents before children, so that children without their own size inherit it;
+// then sizes every label without word wrap to its text, as such labels do.
 void ApplyStoredLayout(QWidget* root);
