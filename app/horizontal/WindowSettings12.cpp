@@ -9,8 +9,8 @@
 const std::vector<LayoutSetting>& MainWindowSettings12() {
     static const std::vector<LayoutSetting> table = {
         {"Form1", "windowTitle", QStringLiteral("Lumiquot 1.2")},
-        // One pixel wider and four higher than version 1.1, like its outer size.
-        {"Form1", "size", QVariant()},
+        // One pixel wider and four higher than version 1.1, as its outer size is.
+        {"Form1", "size", QSize(819, 584)},
         {"Label10", "text", QStringLiteral("t = Rechts-Achse; x = Hoch-Achse")},
         {"Label3", "geometry", QRect(16, 184, 153, 48)},
         {"Label6", "geometry", QRect(16, 272, 217, 32)},
@@ -37,13 +37,10 @@ void ApplyLayoutSettings(QWidget* root, const std::vector<LayoutSetting>& settin
         QObject* target = root->objectName() == QLatin1String(s.object)
                               ? root
                               : root->findChild<QObject*>(QLatin1String(s.object));
-        Q_ASSERT_X(target, "ApplyLayoutSettings", s.object);
-        if (!target) qFatal("layout has no object named %s", s.object);
-        if (qstrcmp(s.property, "size") == 0) {
-            auto* w = static_cast<QWidget*>(target);
-            w->resize(w->size() + QSize(1, 4));
-            continue;
-        }
+        if (!target) qFatal("stored layout has no object named %s", s.object);
+        if (target->metaObject()->indexOfProperty(s.property) < 0 &&
+            !target->dynamicPropertyNames().contains(s.property))
+            qFatal("%s has no property %s", s.object, s.property);
         target->setProperty(s.property, s.value);
     }
     ApplyStoredLayout(root);
