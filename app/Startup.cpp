@@ -5,13 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <exception>
 #include <memory>
 
 #include "app/AppVersion.h"
+#include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
-#include "platform/MessageDlg.h"
 
 namespace {
 
@@ -22,14 +21,8 @@ public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& e) {
-            MessageDlg(QString::fromLocal8Bit(e.what()), mtError, mbOK, 0);
-        } catch (...) {
-            MessageDlg(QStringLiteral("Unbekannter Fehler"), mtError, mbOK, 0);
-        }
-        return false;
+        return DeliverReportingExceptions(
+            [&] { return QApplication::notify(receiver, event); });
     }
 };
 

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "Form1Fixture.h"
+#include "app/EscapedExceptions.h"
 #include "app/KCalculus.h"
 #include "app/TInfoBox.h"
 #include "app/horizontal/HorizontalFrameLines.h"
@@ -192,6 +193,21 @@ TEST(InfoBox, InfoShowsTheSameBoxEachTime) {
         EXPECT_EQ(answerer.boxes()[0].title, "Info");
         EXPECT_FALSE(box.isVisible());
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EscapedException, IsShownInAnErrorBoxAndTheProgramGoesOn) {
+    ModalAnswerer answerer;
+    const bool delivered =
+        DeliverReportingExceptions([]() -> bool { throw std::runtime_error("kaputt"); });
+    EXPECT_FALSE(delivered);
+    ASSERT_EQ(answerer.boxes().size(), 1u);
+    EXPECT_EQ(answerer.boxes()[0].title, "Fehler");
+    EXPECT_EQ(answerer.boxes()[0].text, "kaputt");
+    EXPECT_TRUE(DeliverReportingExceptions([] { return true; }));
 }
 
 }  // namespace
