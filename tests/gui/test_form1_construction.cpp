@@ -76,9 +76,18 @@ TEST_P(Form1Test, IntervalBarAtItsMinimumKeepsTheStartText) {
 }
 
 TEST_P(Form1Test, KeyboardMovesTheBars) {
+    const struct {
+        Qt::Key key;
+        int position;  // of vScroll afterwards
+    } keys[] = {{Qt::Key_End, 99},  {Qt::Key_Left, 98},     {Qt::Key_Up, 97},
+                {Qt::Key_Right, 98}, {Qt::Key_Down, 99},    {Qt::Key_Right, 99},
+                {Qt::Key_Home, 1},   {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}};
     ui().vScroll->setFocus();
+    for (const auto& k : keys) {
+        QTest::keyClick(ui().vScroll, k.key);
+        EXPECT_EQ(ui().vScroll->value(), k.position) << k.key;
+    }
     QTest::keyClick(ui().vScroll, Qt::Key_End);
-    EXPECT_EQ(ui().vEDit->text(), "  0.9900");
     QTest::keyClick(ui().vScroll, Qt::Key_Left);
     EXPECT_EQ(ui().vEDit->text(), "  0.9800");
     EXPECT_EQ(ui().lumiquotEdit->text(), "  9.9499");

@@ -54,10 +54,10 @@ struct ControlRow {
 // clang-format off
 const ControlRow kForm1Controls[] = {
     {"Geschwindigkeit", "QLabel", "ClientArea", {528, 24, 105, 16}, "Geschwindigkeit", 13, kNone},
-    {"vScroll", "QScrollBar", "ClientArea", {528, 48, 153, 25}, nullptr, 13, kNone},
+    {"vScroll", "TScrollBar", "ClientArea", {528, 48, 153, 25}, nullptr, 13, kNone},
     {"vEDit", "TSingEdit", "ClientArea", {688, 48, 81, 24}, "  0.0100", 13, kReadOnly},
     {"Label1", "QLabel", "ClientArea", {528, 88, 51, 16}, "Lumiquot", 13, kNone},
-    {"kScroll", "QScrollBar", "ClientArea", {528, 112, 153, 25}, nullptr, 13, kNone},
+    {"kScroll", "TScrollBar", "ClientArea", {528, 112, 153, 25}, nullptr, 13, kNone},
     {"lumiquotEdit", "TSingEdit", "ClientArea", {688, 112, 81, 24}, "  1.0100", 13, kReadOnly},
     {"Panel1", "QFrame", "ClientArea", {16, 30, 480, 480}, nullptr, 13, kNone},
     {"MinKS", "TKoordinatensystem", "Panel1", {2, 2, 476, 476}, nullptr, 13, kNone},
@@ -67,7 +67,7 @@ const ControlRow kForm1Controls[] = {
     {"Label10", "QLabel", "ClientArea", {264, 524, 210, 16}, "t = Hoch-Achse; x = Rechts-Achse", 13, kNone},
 
     {"Label2", "QLabel", "TabSheet1", {8, 8, 75, 16}, "Zeitintervall", 13, kNone},
-    {"TScroll", "QScrollBar", "TabSheet1", {8, 32, 153, 25}, nullptr, 13, kNone},
+    {"TScroll", "TScrollBar", "TabSheet1", {8, 32, 153, 25}, nullptr, 13, kNone},
     {"TEDit", "TSingEdit", "TabSheet1", {168, 32, 81, 24}, "  2.0000", 13, kReadOnly},
     {"BitBtn1", "QPushButton", "TabSheet1", {8, 64, 241, 33}, "Zeichne", 16, kNone},
     {"Bevel1", "QFrame", "TabSheet1", {8, 104, 241, 241}, nullptr, 13, kNone},
