@@ -46,15 +46,43 @@ void NoDisplay() {
 QtMessageHandler g_previousHandler = nullptr;
 bool g_startingPlatform = false;
 
-// A display that cannot be reached ends in a fatal message from the platform
-// plugin; turn that into a clear line and a plain exit status.
+// Messages of the platform plugin while it starts, held back until it is known
+// whether it started.
+struct HeldMessage {
+    QtMsgType type;
+    QString category;
+    QString text;
+};
+QList<HeldMessage> g_held;
+
+// A display that cannot be reached makes the platform plugin warn and then end
+// the program with a fatal message; say it in one clear line instead, with a
+// plain exit status and no core dump.
 void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
-    if (type == QtFatalMsg && g_startingPlatform) {
-        std::fprintf(stderr, "%s: cannot open a window: %s\n", g_programName,
-                     qPrintable(msg.section(QLatin1Char('\n'), 0, 0)));
-        std::_Exit(1);
+    if (g_startingPlatform) {
+        if (type == QtFatalMsg) {
+            // The plugin's first complaint names the cause ("could not connect
+            // to display :9"); the fatal text only says that no plugin started.
+            const QString cause = g_held.isEmpty() ? msg : g_held.first().text;
+            std::fprintf(stderr, "%s: cannot open a window: %s\n", g_programName,
+                         qPrintable(cause.section(QLatin1Char('\n'), 0, 0)));
+            std::_Exit(1);
+        }
+        g_held.push_back({type, QString::fromUtf8(context.category), msg});
+        return;
     }
     if (g_previousHandler) g_previousHandler(type, context, msg);
+}
+
+// The platform started: pass on what it said meanwhile.
+void ReleaseHeldMessages() {
+    g_startingPlatform = false;
+    for (const HeldMessage& m : std::as_const(g_held)) {
+        const QByteArray category = m.category.toUtf8();
+        QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        MessageHandler(m.type, context, m.text);
+    }
+    g_held.clear();
 }
 
 }  // namespace
@@ -84,7 +112,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
 
     g_startingPlatform = true;
     LumiquotApplication app(argc, argv);
-    g_startingPlatform = false;
+    ReleaseHeldMessages();
     QApplication::setApplicationName(QStringLiteral(LUMIQUOT_APP_TITLE));
     QApplication::setOrganizationName(QStringLiteral(LUMIQUOT_COMPANY));
     QApplication::setApplicationVersion(QStringLiteral(LUMIQUOT_VERSION_STRING));
