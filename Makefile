@@ -5,7 +5,7 @@ BUILD   ?= build
 VERSION ?= 1
 JOBS    ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test test-main test-sanitizers test-fuzz bench format clean
 
 all: build
 
@@ -18,17 +18,29 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot$(VERSION)
 	@sh scripts/run-program $(BUILD) $(VERSION)
 
-test: build
+# Every test: the suite, the suite again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
+test: test-main test-sanitizers test-fuzz
+
+test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-bench: build
+test-sanitizers: deps
+	@JOBS=$(JOBS) sh scripts/test-sanitizers
+
+test-fuzz: deps
+	@sh scripts/test-fuzz
+
+bench: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
 
 format:
-	@find platform components app tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find platform components app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) build-asan build-fuzz
