@@ -206,14 +206,16 @@ void TForm1::MinKSMouseMove(TShiftState, int X, int Y) {
     const float place = axis_ == TimeAxis::Up ? ks->WeltX() : ks->WeltY();
     const float time = axis_ == TimeAxis::Up ? ks->WeltY() : ks->WeltX();
 
-    const QByteArray sep = QString(DecimalSeparator()).toUtf8();
-    const std::string_view s(sep.constData(), static_cast<std::size_t>(sep.size()));
-    ui_->EreignisEdit->setText(QString::fromStdString("(t=" + ReadoutText(time, s) +
-                                                      "; x=" + ReadoutText(place, s) + ")"));
+    // The separator is read at every movement, so the readouts follow a change
+    // of the regional settings at once. Each text is built in one buffer.
+    const Utf8Char sep = DecimalSeparatorUtf8();
+    char text[kEventReadoutMax + 2 * sizeof sep.bytes];
+    const char* end = WriteEventReadout(text, time, place, false, sep.view());
+    ui_->EreignisEdit->setText(QString::fromUtf8(text, end - text));
 
     const kcalc::Primed p = kcalc::Lorentz(v, place, time);
-    ui_->Ereignis2Edit->setText(QString::fromUtf8("(t\u00B4=" + ReadoutText(p.t, s) +
-                                                  "; x\u00B4=" + ReadoutText(p.x, s) + ")"));
+    end = WriteEventReadout(text, p.t, p.x, true, sep.view());
+    ui_->Ereignis2Edit->setText(QString::fromUtf8(text, end - text));
 }
 
 // ---- Help menu ---------------------------------------------------------------

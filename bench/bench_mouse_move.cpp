@@ -40,7 +40,7 @@ std::unique_ptr<TForm1> ShownForm() {
     return form;
 }
 
-// The two readout texts, built step by step as the handler builds them.
+// The two readout texts, built as the handler builds them.
 struct Readouts {
     QString s;
     QString primed;
@@ -51,14 +51,14 @@ Readouts HandlerWork(const TSingEdit* vField, TKoordinatensystem* ks, int X, int
     ks->setYint(Y);
     const float place = ks->WeltX();
     const float time = ks->WeltY();
-    const QByteArray sep = QString(DecimalSeparator()).toUtf8();
-    const std::string_view s(sep.constData(), static_cast<std::size_t>(sep.size()));
+    const Utf8Char sep = DecimalSeparatorUtf8();
+    char text[kEventReadoutMax + 2 * sizeof sep.bytes];
     Readouts r;
-    r.s =
-        QString::fromStdString("(t=" + ReadoutText(time, s) + "; x=" + ReadoutText(place, s) + ")");
+    const char* end = WriteEventReadout(text, time, place, false, sep.view());
+    r.s = QString::fromUtf8(text, end - text);
     const kcalc::Primed p = kcalc::Lorentz(v, place, time);
-    r.primed = QString::fromUtf8("(t\u00B4=" + ReadoutText(p.t, s) +
-                                 "; x\u00B4=" + ReadoutText(p.x, s) + ")");
+    end = WriteEventReadout(text, p.t, p.x, true, sep.view());
+    r.primed = QString::fromUtf8(text, end - text);
     return r;
 }
 
@@ -86,7 +86,7 @@ BENCHMARK(BM_MouseMove_Part_ReadV)->MinTime(0.2);
 
 void BM_MouseMove_Part_DecimalSeparator(benchmark::State& state) {
     for (auto _ : state) {
-        const QByteArray sep = QString(DecimalSeparator()).toUtf8();
+        const Utf8Char sep = DecimalSeparatorUtf8();
         benchmark::DoNotOptimize(sep);
     }
 }
@@ -117,13 +117,30 @@ void BM_MouseMove_Part_FourReadoutTexts(benchmark::State& state) {
     std::uint64_t i = 0;
     for (auto _ : state) {
         const Event4 e = EventAt(m, 0.5f, PointerAt(i++));
+        char text[4 * (kReadoutTextMax + 1)];
+        char* end = WriteReadoutText(text, e.t, ",");
+        end = WriteReadoutText(end, e.x, ",");
+        end = WriteReadoutText(end, e.tp, ",");
+        end = WriteReadoutText(end, e.xp, ",");
+        benchmark::DoNotOptimize(text);
+        benchmark::DoNotOptimize(end);
+    }
+}
+BENCHMARK(BM_MouseMove_Part_FourReadoutTexts)->MinTime(0.2);
+
+// The same through the std::string form that other callers use.
+void BM_PixelToWorld_FourReadoutStrings(benchmark::State& state) {
+    const KsMapping m = DiagramMapping();
+    std::uint64_t i = 0;
+    for (auto _ : state) {
+        const Event4 e = EventAt(m, 0.5f, PointerAt(i++));
         benchmark::DoNotOptimize(ReadoutText(e.t, ","));
         benchmark::DoNotOptimize(ReadoutText(e.x, ","));
         benchmark::DoNotOptimize(ReadoutText(e.tp, ","));
         benchmark::DoNotOptimize(ReadoutText(e.xp, ","));
     }
 }
-BENCHMARK(BM_MouseMove_Part_FourReadoutTexts)->MinTime(0.2);
+BENCHMARK(BM_PixelToWorld_FourReadoutStrings)->MinTime(0.2);
 
 // Pixel to world plus four readout-sized numbers in the fixed-width text of the
 // scale labels (width 7, two decimals) and of the number fields.
