@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -120,6 +121,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view sep = (bytes[4] & 1u) != 0 ? "." : ",";
 
     const std::string got = ReadoutText(value, sep);
+
+    // The buffer writers stay inside the room they promise: exact-size heap
+    // buffers, so that AddressSanitizer sees a write one past the end.
+    {
+        const std::size_t room = kReadoutTextMax + sep.size();
+        std::unique_ptr<char[]> buf(new char[room]);
+        const char* end = WriteReadoutText(buf.get(), value, sep);
+        if (std::string(static_cast<const char*>(buf.get()), end) != got)
+            fuzz::Fail("WriteReadoutText differs from ReadoutText for " + fuzz::Shown(value));
+        const std::size_t eventRoom = kEventReadoutMax + 2 * sep.size();
+        for (const bool primed : {false, true}) {
+            std::unique_ptr<char[]> ev(new char[eventRoom]);
+            const char* evEnd = WriteEventReadout(ev.get(), value, -value, primed, sep);
+            const std::string text(static_cast<const char*>(ev.get()), evEnd);
+            const std::string expected = std::string(primed ? "(t\u00B4=" : "(t=") + got +
+                                         (primed ? "; x\u00B4=" : "; x=") +
+                                         ReadoutText(-value, sep) + ")";
+            if (text != expected)
+                fuzz::Fail("WriteEventReadout gave " + fuzz::Shown(text) + ", expected " +
+                           fuzz::Shown(expected));
+        }
+    }
     if (!std::isfinite(value)) return 0;  // never shown; only no crash and no stray read
 
     const std::string call = "ReadoutText(" + fuzz::Shown(value) + ", " + fuzz::Shown(sep) + ")";
