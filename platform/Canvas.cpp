@@ -15,32 +15,66 @@ std::uint32_t PixelOf(TColor c) { return ColorToQColor(c).rgb() & 0x00FFFFFFu; }
 // The device pixel at which the logical pixel edge `v` lies.
 int DeviceEdge(int v, qreal dpr) { return dpr == 1.0 ? v : int(std::lround(v * dpr)); }
 
+// The whole device pixel ratio `dpr` stands for, or 0 when it is not a whole
+// number: there, every logical edge v lies at device pixel v * dpr exactly.
+int WholeRatio(qreal dpr) {
+    return dpr >= 1.0 && dpr <= 64.0 && dpr == std::floor(dpr) ? int(dpr) : 0;
+}
+
 // Draws `line` onto `img`, whose device pixels stand dpr x dpr for one logical
 // pixel, cut off outside the logical rectangle (0, 0, clip).
 void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr) {
     if (line.style == psClear || img.isNull()) return;
     const std::uint32_t pen = PixelOf(line.color);
+    const std::uint32_t copied = 0xFF000000u | pen;  // ApplyPenMode(pmCopy, pen, …)
+    const TPenMode mode = line.mode;
     const bool solid = line.style == psSolid;
     const int devW = img.width(), devH = img.height();
-    lineraster::Rasterize(
-        line.from.x(), line.from.y(), line.to.x(), line.to.y(), clip.width(), clip.height(),
-        [&](int px, int py, std::int64_t step) {
-            if (!solid && step % 2 != 0) return;
-            const int x0 = DeviceEdge(px, dpr), x1 = std::min(DeviceEdge(px + 1, dpr), devW);
-            const int y0 = DeviceEdge(py, dpr), y1 = std::min(DeviceEdge(py + 1, dpr), devH);
-            for (int yy = y0; yy < y1; ++yy) {
-                auto* row = reinterpret_cast<QRgb*>(img.scanLine(yy));
-                for (int xx = x0; xx < x1; ++xx) row[xx] = ApplyPenMode(line.mode, pen, row[xx]);
-            }
+    const qsizetype bytesPerLine = img.bytesPerLine();
+    // The pixels are taken (and the image detached) at the first pixel drawn.
+    uchar* bits = nullptr;
+    const auto row = [&](int yy) {
+        if (!bits) bits = img.bits();
+        return reinterpret_cast<QRgb*>(bits + yy * bytesPerLine);
+    };
+    const auto put = [&](QRgb& px) { px = mode == pmCopy ? copied : ApplyPenMode(mode, pen, px); };
+    const auto plotRange = [&](int x0, int x1, int y0, int y1) {
+        for (int yy = y0; yy < y1; ++yy) {
+            QRgb* const r = row(yy);
+            for (int xx = x0; xx < x1; ++xx) put(r[xx]);
+        }
+    };
+    const int k = WholeRatio(dpr);
+    const auto rasterize = [&](auto&& plot) {
+        lineraster::Rasterize(line.from.x(), line.from.y(), line.to.x(), line.to.y(), clip.width(),
+                              clip.height(), [&](int px, int py, std::int64_t step) {
+                                  if (!solid && step % 2 != 0) return;
+                                  plot(px, py);
+                              });
+    };
+    if (k == 1) {
+        rasterize([&](int px, int py) {
+            if (px < devW && py < devH) put(row(py)[px]);
         });
+    } else if (k > 1) {
+        rasterize([&](int px, int py) {
+            plotRange(px * k, std::min((px + 1) * k, devW), py * k, std::min((py + 1) * k, devH));
+        });
+    } else {
+        rasterize([&](int px, int py) {
+            plotRange(DeviceEdge(px, dpr), std::min(DeviceEdge(px + 1, dpr), devW),
+                      DeviceEdge(py, dpr), std::min(DeviceEdge(py + 1, dpr), devH));
+        });
+    }
 }
 
 // Draws `text` onto `img` (painted in logical pixels at the image's device
-// pixel ratio), cut off outside the logical rectangle (0, 0, clip).
-void DrawText(QImage& img, const CanvasText& text, QSize clip) {
+// pixel ratio), cut off outside the logical rectangle (0, 0, clip). `advance`
+// is the text's width in the text's font.
+void DrawText(QImage& img, const CanvasText& text, QSize clip, int advance) {
     if (img.isNull() || clip.isEmpty()) return;
     const QFontMetrics fm(text.font);
-    const QRect cell(text.pos, QSize(fm.horizontalAdvance(text.text), fm.height()));
+    const QRect cell(text.pos, QSize(advance, fm.height()));
     QPainter p(&img);
     p.setClipRect(QRect(QPoint(0, 0), clip));
     p.fillRect(cell, ColorToQColor(text.background));
@@ -66,13 +100,23 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     const CanvasText t{QPoint(x, y), text, Font.Color, brush_, textFont_};
     ops_.emplace_back(t);
     kept_.push_back(image_.size());
-    DrawText(image_, t, image_.size());
-    penPos_ = QPoint(x + TextWidth(text), y);
+    const int advance = TextWidth(text);
+    widthValid_ = false;
+    DrawText(image_, t, image_.size(), advance);
+    penPos_ = QPoint(x + advance, y);
     changed();
 }
 
 int TCanvas::TextWidth(const QString& text) const {
-    return QFontMetrics(textFont_).horizontalAdvance(text);
+    // A label is measured to place it and again when it is written: the last
+    // width is kept for the same text in the same font (a copy of the font
+    // object, so also of its resolution), until the next TextOut.
+    if (widthValid_ && text == widthText_ && textFont_.isCopyOf(widthFont_)) return width_;
+    width_ = QFontMetrics(textFont_).horizontalAdvance(text);
+    widthText_ = text;
+    widthFont_ = textFont_;
+    widthValid_ = true;
+    return width_;
 }
 
 int TCanvas::TextHeight(const QString& /*text*/) const { return QFontMetrics(textFont_).height(); }
@@ -96,6 +140,7 @@ void TCanvas::resize(QSize size) {
 
 void TCanvas::erase(TColor background) {
     background_ = background;
+    widthValid_ = false;
     ops_.clear();
     kept_.clear();
     if (!image_.isNull()) image_.fill(ColorToQColor(background_));
@@ -104,20 +149,29 @@ void TCanvas::erase(TColor background) {
 
 QImage TCanvas::renderAt(qreal dpr) const {
     if (dpr == 1.0) return image_;
+    QImage out;
+    renderInto(out, dpr);
+    return out;
+}
+
+void TCanvas::renderInto(QImage& out, qreal dpr) const {
     const QSize logical = image_.size();
     const QSize device(DeviceEdge(logical.width(), dpr), DeviceEdge(logical.height(), dpr));
-    QImage out(device, QImage::Format_RGB32);
-    if (out.isNull()) return out;
+    // The buffer is kept when it fits and is not shared with another image.
+    if (out.size() != device || out.format() != QImage::Format_RGB32 || !out.isDetached())
+        out = QImage(device, QImage::Format_RGB32);
+    if (out.isNull()) return;
     out.setDevicePixelRatio(dpr);
     out.fill(ColorToQColor(background_));
     for (std::size_t k = 0; k < ops_.size(); ++k) {
         const QSize clip = kept_[k].boundedTo(logical);
-        if (const auto* line = std::get_if<CanvasLine>(&ops_[k]))
+        if (const auto* line = std::get_if<CanvasLine>(&ops_[k])) {
             DrawLine(out, *line, clip, dpr);
-        else
-            DrawText(out, std::get<CanvasText>(ops_[k]), clip);
+        } else {
+            const CanvasText& text = std::get<CanvasText>(ops_[k]);
+            DrawText(out, text, clip, QFontMetrics(text.font).horizontalAdvance(text.text));
+        }
     }
-    return out;
 }
 
 void TCanvas::changed() {

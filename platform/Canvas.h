@@ -97,6 +97,9 @@ class TCanvas {
     // and the texts at device resolution. What a smaller picture had cut off
     // stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
+    // renderAt(dpr) for dpr != 1, into `out`, whose pixel buffer is reused
+    // when it has the size and format and is not shared.
+    void renderInto(QImage& out, qreal dpr) const;
 
     // Counts every change of the picture (drawing, erasing, resizing).
     std::uint64_t generation() const { return generation_; }
@@ -117,4 +120,9 @@ class TCanvas {
     std::vector<QSize> kept_;
     std::uint64_t generation_ = 0;
     std::function<void()> changed_;
+    // The width TextWidth measured last, for widthText_ in widthFont_.
+    mutable bool widthValid_ = false;
+    mutable int width_ = 0;
+    mutable QString widthText_;
+    mutable QFont widthFont_;
 };
