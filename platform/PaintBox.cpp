@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "platform/Colors.h"
+
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // The picture covers the whole control.
@@ -38,18 +40,47 @@ TColor TPaintBox::backgroundColor() const {
     return QColorToColor(palette().color(backgroundRole()));
 }
 
+namespace {
+
+// The whole device pixel ratio `dpr` stands for, or 0 when it is not a whole
+// number (or one whose inverse does not scale back to exactly 1).
+int WholeRatio(qreal dpr) {
+    if (!(dpr >= 1.0 && dpr <= 64.0) || dpr != std::floor(dpr)) return 0;
+    return (1.0 / dpr) * dpr == 1.0 ? int(dpr) : 0;
+}
+
+}  // namespace
+
 void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
     syncSize();
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
+    const QImage& picture = canvas_.image();
+    const int whole = WholeRatio(dpr);
+    if (whole != 0 && canvas_.ops().empty() && !picture.isNull()) {
+        // Nothing drawn since the erase: the picture is all background, and at
+        // a whole ratio it covers whole device pixels, so filling them with
+        // that colour gives the same pixels as drawing it.
+        p.fillRect(QRect(QPoint(0, 0), picture.size()), ColorToQColor(canvas_.background()));
+        return;
+    }
     if (dpr == 1.0) {
-        p.drawImage(QPoint(0, 0), canvas_.image());
+        p.drawImage(QPoint(0, 0), picture);
         return;
     }
     if (cache_.isNull() || cacheGeneration_ != canvas_.generation() || cacheDpr_ != dpr) {
-        cache_ = canvas_.renderAt(dpr);
+        canvas_.renderInto(cache_, dpr);
         cacheGeneration_ = canvas_.generation();
         cacheDpr_ = dpr;
+        // At a whole ratio the render is drawn one image pixel per device
+        // pixel (below), which takes Qt's plain copy instead of its scaling
+        // path; the pixels are the same.
+        if (whole != 0) cache_.setDevicePixelRatio(1.0);
+    }
+    if (whole != 0) {
+        p.scale(1.0 / dpr, 1.0 / dpr);
+        p.drawImage(QPoint(0, 0), cache_);
+        return;
     }
     p.drawImage(QPointF(0, 0), cache_);
 }
