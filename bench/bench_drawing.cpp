@@ -1,23 +1,31 @@
-// Drawing: "Zeichne" and "S'-Koordinatensystem" on the shown main window (panel
-// erase, grid, lines and the repaint of the diagram) at device pixel ratio 1
-// and 2, each beside a plain QImage drawn with QPainter and one widget repaint;
-// and one grid (ZeichneKS) on a 476 x 476 diagram control alone.
+// Drawing: "Zeichne" and "S'-Koordinatensystem" on the shown main window at
+// device pixel ratio 1 and 2, each beside the same work done with plain Qt; and
+// one grid (ZeichneKS) on a 476 x 476 diagram control alone.
 //
-// Device pixel ratio 2 is the real one of a high-density screen: the offscreen
-// platform is given a second screen with dpr 2 (the first one is the platform's
-// default screen), and the windows of the dpr-2 cases are opened on it. The
-// diagram then paints through its dpr-2 path (the recorded calls rendered again
-// at device resolution) into a backing store of twice the size.
+// The work of a click: erase the diagram and repaint its panel at once, draw
+// the grid with its labels and the lines, write the result fields ("Zeichne"
+// only), repaint the diagram. The plain-Qt side does each step the cheapest
+// way plain Qt offers (see BarePanel).
+//
+// Device pixel ratio 2 is a real one: the offscreen platform is given a second
+// screen and Qt a scale factor of 2 for it (QT_SCREEN_SCALE_FACTORS), so the
+// windows opened there paint into a backing store of twice the size through a
+// painter scaled by 2. (A dpr set in the offscreen platform's own screen
+// configuration would not do that: its backing store stays at one pixel per
+// widget pixel, and the widgets paint unscaled into it.)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +36,7 @@
 #include <variant>
 #include <vector>
 
+#include "BareDrawing.h"
 #include "BenchSupport.h"
 #include "app/TForm1.h"
 #include "components/Ks/TKoordinatensystem.h"
@@ -37,9 +46,9 @@
 
 namespace {
 
-// Before main creates the application: an offscreen platform with the default
-// screen (800 x 800 at dpr 1) and, to its right, a screen at dpr 2. Only when
-// the offscreen platform is used without a configuration of its own.
+// Before main creates the application: an offscreen platform with two screens
+// side by side, and Qt's scale factor 2 for the second one. Only when the
+// offscreen platform is used without a configuration of its own.
 class TwoOffscreenScreens {
   public:
     TwoOffscreenScreens() {
@@ -50,8 +59,9 @@ class TwoOffscreenScreens {
         std::ofstream(path_)
             << R"({"screens":[)"
                R"({"name":"dpr1","x":0,"y":0,"width":800,"height":800,"logicalDpi":96,"dpr":1},)"
-               R"({"name":"dpr2","x":800,"y":0,"width":1600,"height":1200,"logicalDpi":96,"dpr":2}]})";
+               R"({"name":"dpr2","x":800,"y":0,"width":1600,"height":1200,"logicalDpi":96,"dpr":1}]})";
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path_.string()).c_str(), 1);
+        ::setenv("QT_SCREEN_SCALE_FACTORS", "1;2", 0);
     }
     ~TwoOffscreenScreens() {
         std::error_code ec;
@@ -77,15 +87,17 @@ void OpenOn(QWidget* w, QScreen* screen) {
     bench::ShowUntilPainted(w);
 }
 
-// The main window on the screen of device pixel ratio `dpr` with v = 0.5 and
-// T = 2, or null (the benchmark skipped) when it cannot be opened there.
-std::unique_ptr<TForm1> FormAt(benchmark::State& state, int dpr) {
+// The main window on the screen of device pixel ratio `dpr` with v = 0.5,
+// T = 2 and the sheet `sheet` in front (the one with the button), or null (the
+// benchmark skipped) when it cannot be opened there.
+std::unique_ptr<TForm1> FormAt(benchmark::State& state, int dpr, QWidget* (*sheet)(Ui::TForm1&)) {
     QScreen* screen = ScreenAt(dpr);
     if (!screen) {
         state.SkipWithError("no screen with this device pixel ratio");
         return nullptr;
     }
     auto form = std::make_unique<TForm1>();
+    form->ui()->PageControl1->setCurrentWidget(sheet(*form->ui()));
     OpenOn(form.get(), screen);
     if (form->devicePixelRatioF() != dpr) {
         state.SkipWithError("the window did not get the device pixel ratio");
@@ -97,69 +109,19 @@ std::unique_ptr<TForm1> FormAt(benchmark::State& state, int dpr) {
     return form;
 }
 
-// The bare baseline: a 476 x 476 widget that shows a QImage, drawn with
-// QPainter from the same lines and texts as the diagram's (dotted grid lines,
-// solid graph lines, the scale labels), in a window on the same screen.
-class BareDiagram : public QWidget {
-  public:
-    BareDiagram(QWidget* parent, std::vector<CanvasOp> ops, int dpr)
-        : QWidget(parent), ops_(std::move(ops)) {
-        setGeometry(0, 0, bench::kDiagramSize, bench::kDiagramSize);
-        setAttribute(Qt::WA_OpaquePaintEvent);
-        image_ = QImage(bench::kDiagramSize * dpr, bench::kDiagramSize * dpr, QImage::Format_RGB32);
-        image_.setDevicePixelRatio(dpr);
-    }
-    int lines() const { return count<CanvasLine>(); }
-    int texts() const { return count<CanvasText>(); }
-
-    // Erase, draw everything, repaint.
-    void DrawAndRepaint() {
-        image_.fill(Qt::white);
-        {
-            QPainter p(&image_);
-            for (const CanvasOp& op : ops_) {
-                if (const auto* l = std::get_if<CanvasLine>(&op)) {
-                    p.setPen(QPen(ColorToQColor(l->color), 0,
-                                  l->style == psSolid ? Qt::SolidLine : Qt::DotLine));
-                    p.drawLine(l->from, l->to);
-                } else {
-                    const auto& t = std::get<CanvasText>(op);
-                    p.setFont(t.font);
-                    p.setPen(ColorToQColor(t.color));
-                    p.drawText(t.pos + QPoint(0, QFontMetrics(t.font).ascent()), t.text);
-                }
-            }
-        }
-        repaint();
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(QPoint(0, 0), image_); }
-
-  private:
-    template <class T>
-    int count() const {
-        int n = 0;
-        for (const CanvasOp& op : ops_) n += std::holds_alternative<T>(op) ? 1 : 0;
-        return n;
-    }
-    std::vector<CanvasOp> ops_;
-    QImage image_;
-};
-
-// `click` on the main window beside the bare drawing of what it drew.
-void RunDrawing(benchmark::State& state, void (TForm1::*click)()) {
+// `click` on the main window beside the same work in plain Qt. `fields` are
+// the result fields the click writes.
+void RunDrawing(benchmark::State& state, void (TForm1::*click)(), QWidget* (*sheet)(Ui::TForm1&),
+                std::vector<const QLineEdit*> (*fields)(const Ui::TForm1&)) {
     const int dpr = int(state.range(0));
-    auto form = FormAt(state, dpr);
+    auto form = FormAt(state, dpr, sheet);
     if (!form) return;
     TKoordinatensystem* ks = form->ui()->MinKS;
     (form.get()->*click)();
     const std::vector<CanvasOp> ops = ks->Canvas().ops();
 
-    QWidget host;
-    host.resize(bench::kDiagramSize + 40, bench::kDiagramSize + 40);
-    auto* bare = new BareDiagram(&host, ops, dpr);
-    OpenOn(&host, form->screen());
+    bench::BarePanel bare(*form, ops, dpr, fields(*form->ui()));
+    OpenOn(bare.window(), form->screen());
 
     bench::PaintCounter diagramPaints(ks);
     bench::RunBeside(
@@ -168,14 +130,24 @@ void RunDrawing(benchmark::State& state, void (TForm1::*click)()) {
             (form.get()->*click)();
             ks->repaint();
         },
-        [&] { bare->DrawAndRepaint(); });
+        [&] { bare.Click(); });
     state.counters["diagram_paints"] = double(diagramPaints.count) / double(state.iterations());
-    state.counters["lines"] = bare->lines();
-    state.counters["texts"] = bare->texts();
+    state.counters["lines"] = bare.lines();
+    state.counters["texts"] = bare.texts();
+    state.counters["fields"] = bare.fields();
     state.counters["dpr"] = form->devicePixelRatioF();
 }
 
-void BM_Zeichne_vs_BareImage(benchmark::State& state) { RunDrawing(state, &TForm1::BitBtn1Click); }
+QWidget* LumiquotSheet(Ui::TForm1& ui) { return ui.TabSheet1; }
+QWidget* FrameSheet(Ui::TForm1& ui) { return ui.TabSheet2; }
+std::vector<const QLineEdit*> ResultFields(const Ui::TForm1& ui) {
+    return {ui.xEinsteinEdit, ui.tEinsteinEdit, ui.T_R_Edit, ui.t_Zweistein};
+}
+std::vector<const QLineEdit*> NoFields(const Ui::TForm1&) { return {}; }
+
+void BM_Zeichne_vs_BareImage(benchmark::State& state) {
+    RunDrawing(state, &TForm1::BitBtn1Click, LumiquotSheet, ResultFields);
+}
 BENCHMARK(BM_Zeichne_vs_BareImage)
     ->ArgName("dpr")
     ->Arg(1)
@@ -186,7 +158,7 @@ BENCHMARK(BM_Zeichne_vs_BareImage)
     ->ReportAggregatesOnly(true);
 
 void BM_SKoordinatensystem_vs_BareImage(benchmark::State& state) {
-    RunDrawing(state, &TForm1::KS2BtnClick);
+    RunDrawing(state, &TForm1::KS2BtnClick, FrameSheet, NoFields);
 }
 BENCHMARK(BM_SKoordinatensystem_vs_BareImage)
     ->ArgName("dpr")
