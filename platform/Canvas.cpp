@@ -21,11 +21,11 @@ int WholeRatio(qreal dpr) {
     return dpr >= 1.0 && dpr <= 64.0 && dpr == std::floor(dpr) ? int(dpr) : 0;
 }
 
-// Draws `line` onto `img`, whose device pixels stand dpr x dpr for one logical
-// pixel, cut off outside the logical rectangle (0, 0, clip).
-void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr) {
+// Draws `line` onto `img` in the pixel value `pen`, whose device pixels stand
+// dpr x dpr for one logical pixel, cut off outside the logical rectangle
+// (0, 0, clip).
+void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr, std::uint32_t pen) {
     if (line.style == psClear || img.isNull()) return;
-    const std::uint32_t pen = PixelOf(line.color);
     const std::uint32_t copied = 0xFF000000u | pen;  // ApplyPenMode(pmCopy, pen, …)
     const TPenMode mode = line.mode;
     const bool solid = line.style == psSolid;
@@ -69,17 +69,18 @@ void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr) {
 }
 
 // Draws `text` onto `img` (painted in logical pixels at the image's device
-// pixel ratio), cut off outside the logical rectangle (0, 0, clip). `advance`
-// is the text's width in the text's font.
-void DrawText(QImage& img, const CanvasText& text, QSize clip, int advance) {
+// pixel ratio) in `color` on `background`, cut off outside the logical
+// rectangle (0, 0, clip). `advance` is the text's width in the text's font.
+void DrawText(QImage& img, const CanvasText& text, QSize clip, int advance, const QColor& color,
+              const QColor& background) {
     if (img.isNull() || clip.isEmpty()) return;
     const QFontMetrics fm(text.font);
     const QRect cell(text.pos, QSize(advance, fm.height()));
     QPainter p(&img);
     p.setClipRect(QRect(QPoint(0, 0), clip));
-    p.fillRect(cell, ColorToQColor(text.background));
+    p.fillRect(cell, background);
     p.setFont(text.font);
-    p.setPen(ColorToQColor(text.color));
+    p.setPen(color);
     p.drawText(QPoint(text.pos.x(), text.pos.y() + fm.ascent()), text.text);
 }
 
@@ -92,7 +93,8 @@ void TCanvas::LineTo(int x, int y) {
     penPos_ = QPoint(x, y);
     ops_.emplace_back(line);
     kept_.push_back(image_.size());
-    DrawLine(image_, line, image_.size(), 1.0);
+    paints_.push_back({PixelOf(line.color), 0, QColor(), QColor()});
+    blank_.reset();
     changed();
 }
 
@@ -102,9 +104,25 @@ void TCanvas::TextOut(int x, int y, const QString& text) {
     kept_.push_back(image_.size());
     const int advance = TextWidth(text);
     widthValid_ = false;
-    DrawText(image_, t, image_.size(), advance);
+    paints_.push_back({0, advance, ColorToQColor(t.color), ColorToQColor(t.background)});
+    blank_.reset();
     penPos_ = QPoint(x + advance, y);
     changed();
+}
+
+void TCanvas::bringUpToDate() const {
+    if (fillPending_) {
+        if (!image_.isNull()) image_.fill(fill_);
+        fillPending_ = false;
+    }
+    for (; drawn_ < ops_.size(); ++drawn_) {
+        const Paint& paint = paints_[drawn_];
+        if (const auto* line = std::get_if<CanvasLine>(&ops_[drawn_]))
+            DrawLine(image_, *line, image_.size(), 1.0, paint.pen);
+        else
+            DrawText(image_, std::get<CanvasText>(ops_[drawn_]), image_.size(), paint.advance,
+                     paint.text, paint.background);
+    }
 }
 
 int TCanvas::TextWidth(const QString& text) const {
@@ -124,6 +142,7 @@ int TCanvas::TextHeight(const QString& /*text*/) const { return QFontMetrics(tex
 void TCanvas::resize(QSize size) {
     size = size.expandedTo(QSize(0, 0));
     if (size == image_.size()) return;
+    bringUpToDate();
     QImage grown(size, QImage::Format_RGB32);
     if (!grown.isNull()) {
         grown.fill(ColorToQColor(background_));
@@ -135,6 +154,7 @@ void TCanvas::resize(QSize size) {
     }
     image_ = grown;
     for (QSize& k : kept_) k = k.boundedTo(size);
+    if (blank_ && ColorToQColor(background_) != *blank_) blank_.reset();
     changed();
 }
 
@@ -143,12 +163,23 @@ void TCanvas::erase(TColor background) {
     widthValid_ = false;
     ops_.clear();
     kept_.clear();
-    if (!image_.isNull()) image_.fill(ColorToQColor(background_));
+    paints_.clear();
+    // The fill covers whatever was still to draw; it is done when the picture
+    // is next asked for.
+    drawn_ = 0;
+    fill_ = ColorToQColor(background_);
+    fillPending_ = true;
+    blank_ = fill_;
     changed();
 }
 
+const QImage& TCanvas::image() const {
+    bringUpToDate();
+    return image_;
+}
+
 QImage TCanvas::renderAt(qreal dpr) const {
-    if (dpr == 1.0) return image_;
+    if (dpr == 1.0) return image();
     QImage out;
     renderInto(out, dpr);
     return out;
@@ -166,10 +197,11 @@ void TCanvas::renderInto(QImage& out, qreal dpr) const {
     for (std::size_t k = 0; k < ops_.size(); ++k) {
         const QSize clip = kept_[k].boundedTo(logical);
         if (const auto* line = std::get_if<CanvasLine>(&ops_[k])) {
-            DrawLine(out, *line, clip, dpr);
+            DrawLine(out, *line, clip, dpr, PixelOf(line->color));
         } else {
             const CanvasText& text = std::get<CanvasText>(ops_[k]);
-            DrawText(out, text, clip, QFontMetrics(text.font).horizontalAdvance(text.text));
+            DrawText(out, text, clip, QFontMetrics(text.font).horizontalAdvance(text.text),
+                     ColorToQColor(text.color), ColorToQColor(text.background));
         }
     }
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -89,7 +90,15 @@ class TCanvas {
     void resize(QSize size);
     void erase(TColor background);
     TColor background() const { return background_; }
-    const QImage& image() const { return image_; }
+    // The colour the whole picture has while nothing has been drawn since the
+    // erase (and no resize has added another colour), else none.
+    const std::optional<QColor>& blankColor() const { return blank_; }
+    // The picture. Drawing calls are kept and drawn into it when it is asked
+    // for (here, by renderAt(1) and before a resize), each with the colours it
+    // had when it was called; the pixels are those of drawing at once. A
+    // reference to it shows later calls after the next image().
+    const QImage& image() const;
+    QSize size() const { return image_.size(); }
     const std::vector<CanvasOp>& ops() const { return ops_; }
     // The picture at a device pixel ratio: for 1 the picture itself; otherwise
     // the recorded calls drawn again onto size*dpr device pixels (with that
@@ -113,8 +122,23 @@ class TCanvas {
     QFont textFont_;
     TColor brush_ = clWhite;
     TColor background_ = clWhite;
-    QImage image_;
+    mutable QImage image_;
     std::vector<CanvasOp> ops_;
+    // How each recorded call draws into the picture: the pen's pixel value of a
+    // line; the advance and the colours of a text. Resolved when it is called.
+    struct Paint {
+        std::uint32_t pen;
+        int advance;
+        QColor text;
+        QColor background;
+    };
+    std::vector<Paint> paints_;
+    // ops_[0, drawn_) are in image_, after the erase's fill when it is pending.
+    mutable std::size_t drawn_ = 0;
+    mutable bool fillPending_ = false;
+    QColor fill_;
+    std::optional<QColor> blank_;
+    void bringUpToDate() const;
     // For each recorded call, the part of the picture that has kept it: the
     // smallest size the picture has had since the call.
     std::vector<QSize> kept_;

@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <cmath>
 
-#include "platform/Colors.h"
-
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // The picture covers the whole control.
@@ -16,7 +14,7 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
 }
 
 void TPaintBox::syncSize() const {
-    if (canvas_.image().size() != size()) canvas_.resize(size());
+    if (canvas_.size() != size()) canvas_.resize(size());
 }
 
 const TCanvas& TPaintBox::Canvas() const {
@@ -55,19 +53,22 @@ void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
     syncSize();
     QPainter p(this);
     const qreal dpr = devicePixelRatioF();
-    const QImage& picture = canvas_.image();
     const int whole = WholeRatio(dpr);
-    if (whole != 0 && canvas_.ops().empty() && !picture.isNull()) {
-        // Nothing drawn since the erase: the picture is all background, and at
-        // a whole ratio it covers whole device pixels, so filling them with
-        // that colour gives the same pixels as drawing it.
-        p.fillRect(QRect(QPoint(0, 0), picture.size()), ColorToQColor(canvas_.background()));
+    const std::optional<QColor>& blank = canvas_.blankColor();
+    if (whole != 0 && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+        !canvas_.size().isEmpty()) {
+        // Nothing drawn since the erase: the picture is all one opaque colour,
+        // and at a whole ratio it covers whole device pixels, so filling them
+        // with that colour gives the same pixels as drawing it.
+        p.fillRect(QRect(QPoint(0, 0), canvas_.size()), *blank);
         return;
     }
     if (dpr == 1.0) {
-        p.drawImage(QPoint(0, 0), picture);
+        p.drawImage(QPoint(0, 0), canvas_.image());
         return;
     }
+    // At other ratios the recorded calls are drawn anew at device resolution;
+    // the picture itself is not needed for that.
     if (cache_.isNull() || cacheGeneration_ != canvas_.generation() || cacheDpr_ != dpr) {
         canvas_.renderInto(cache_, dpr);
         cacheGeneration_ = canvas_.generation();
