@@ -51,6 +51,23 @@ bool FirstFiveDigits(std::uint32_t bits, std::uint32_t& digits, int& n) {
     return true;
 }
 
+// The first `count` (1..5) of the five digits of `first5`; a division by a
+// constant for each count, which the compiler turns into a multiplication.
+std::uint32_t KeepDigits(std::uint32_t first5, int count) {
+    switch (count) {
+        case 1:
+            return first5 / 10000u;
+        case 2:
+            return first5 / 1000u;
+        case 3:
+            return first5 / 100u;
+        case 4:
+            return first5 / 10u;
+        default:
+            return first5;
+    }
+}
+
 char* Put(char* out, std::string_view s) {
     for (const char c : s) *out++ = c;
     return out;
@@ -97,7 +114,7 @@ char* WriteReadoutText(char* out, float value, std::string_view separator) {
 
     // Round by the first dropped digit alone. `kept` holds `len` digits and
     // stands for kept * 10^(n - len).
-    const std::uint32_t withNext = first5 / kPow10[4 - k];  // the k kept digits and the next
+    const std::uint32_t withNext = KeepDigits(first5, k + 1);  // the k kept digits and the next
     std::uint32_t kept = withNext / 10;
     int len = k;
     if (withNext % 10 >= 5) {
