@@ -67,7 +67,7 @@ class BareImageView : public QWidget {
 // screen: a QFrame like the diagram's panel (size, frame, background) holding a
 // BareImageView of the diagram's size; plain QLineEdits like the result fields,
 // on a page that is shown when the main window's fields are. A click: erase the
-// image and repaint the frame at once; draw the diagram's lines (QPainter,
+// image and repaint what lies inside the frame at once; draw the diagram's lines (QPainter,
 // cosmetic pens, dotted or solid) and labels (each measured once, as placing it
 // needs, and drawn with an opaque background); setText of the result texts
 // (changed texts, so that the fields repaint as the main window's do);
@@ -127,7 +127,7 @@ class BarePanel {
 
     void Click() {
         view_->Erase();
-        frame_->repaint();
+        frame_->repaint(frame_->contentsRect());  // the frame itself does not change
         {
             QPainter p(&view_->Draw());
             p.setBackgroundMode(Qt::OpaqueMode);

@@ -132,5 +132,12 @@ void Refresh(QWidget* panel) {
     if (auto* box = qobject_cast<TPaintBox*>(panel)) box->Erase();
     const QList<TPaintBox*> boxes = panel->findChildren<TPaintBox*>();
     for (TPaintBox* box : boxes) box->Erase();
-    panel->repaint();
+    // Only what lies inside the panel's frame can have changed: the frame
+    // keeps its pixels, and the erased boxes have asked for their repaint, which
+    // the same synchronous pass paints wherever they lie in the window.
+    const QRect contents = panel->contentsRect();
+    if (contents.isEmpty())
+        panel->repaint();
+    else
+        panel->repaint(contents);
 }
