@@ -169,9 +169,10 @@ BENCHMARK(BM_SKoordinatensystem_vs_BareImage)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
-// One grid on a 476 x 476 diagram control alone (shown, no repaint). The
-// picture is erased every 64 grids so that the list of drawing calls stays
-// short; the erase is counted in.
+// One grid on a 476 x 476 diagram control alone (shown, no repaint): the
+// calls recorded and drawn into the picture (which the canvas does when the
+// picture is asked for). The picture is erased every 64 grids so that the list
+// of drawing calls stays short; the erase is counted in.
 void BM_ZeichneKS_476(benchmark::State& state) {
     QWidget host;
     host.resize(bench::kDiagramSize + 40, bench::kDiagramSize + 40);
@@ -188,6 +189,7 @@ void BM_ZeichneKS_476(benchmark::State& state) {
     for (auto _ : state) {
         if ((i++ & 63u) == 0) ks->Erase();
         ks->ZeichneKS();
+        benchmark::DoNotOptimize(ks->Canvas().image().constBits());
     }
 }
 BENCHMARK(BM_ZeichneKS_476)->MinTime(0.3);
