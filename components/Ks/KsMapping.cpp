@@ -1,6 +1,5 @@
 #include "components/Ks/KsMapping.h"
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <utility>

@@ -5,10 +5,9 @@
 TKoordinatensystem::TKoordinatensystem(QWidget* parent) : TPaintBox(parent) {
     // The paint box's base size; the stored values go straight into storage,
     // without the effects their property writes would have.
+    // The stored bounds are in order, so recomputing swaps nothing.
     resize(105, 105);
-    m_.Neuberechnen(Width(), Height());
-    xint_ = m_.PixelX(m_.NormX(x_));
-    yint_ = m_.PixelY(m_.NormY(y_), Height());
+    Neuberechnen();
 }
 
 void TKoordinatensystem::Neuberechnen() {
@@ -82,8 +81,8 @@ void TKoordinatensystem::ZeichneKS() {
             c.MoveTo(col, bottom);
             c.LineTo(col, top);
             if (labelDue(i)) {
-                const float v = static_cast<float>(
-                    static_cast<long double>(i) * m_.FxBereich / n + m_.x1);
+                const float v =
+                    static_cast<float>(static_cast<long double>(i) * m_.FxBereich / n + m_.x1);
                 const QString text = LabelText(v);
                 c.TextOut(col - c.TextWidth(text) / 2, bottom + KsMapping::FRandY / 3, text);
             }
@@ -99,8 +98,8 @@ void TKoordinatensystem::ZeichneKS() {
             c.MoveTo(left, row);
             c.LineTo(right, row);
             if (labelDue(i)) {
-                const float v = static_cast<float>(
-                    static_cast<long double>(i) * m_.FyBereich / n + m_.y1);
+                const float v =
+                    static_cast<float>(static_cast<long double>(i) * m_.FyBereich / n + m_.y1);
                 const QString text = LabelText(v);
                 c.TextOut(2, row - c.TextHeight(text) / 2, text);
             }

@@ -46,9 +46,10 @@ struct SeenBox {
 // Answers the next modal box with its "OK" button and records it. Call before
 // the action that opens the box.
 class ModalAnswerer {
-public:
-    ModalAnswerer() {
-        timer_.setInterval(5);
+  public:
+    // `intervalMs` is how often it looks for a box; 0 answers at once.
+    explicit ModalAnswerer(int intervalMs = 5) {
+        timer_.setInterval(intervalMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
@@ -70,13 +71,13 @@ public:
     }
     const std::vector<SeenBox>& boxes() const { return boxes_; }
 
-private:
+  private:
     QTimer timer_;
     std::vector<SeenBox> boxes_;
 };
 
 class Form1Test : public ::testing::TestWithParam<Build> {
-protected:
+  protected:
     void SetUp() override {
         form = MakeForm(GetParam());
         form->show();

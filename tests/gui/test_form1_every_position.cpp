@@ -2,7 +2,6 @@
 // fields, warnings and light paths against a model written here from the
 // formulas, independent of the window's own code.
 #include <cmath>
-#include <utility>
 
 #include "Form1Fixture.h"
 #include "components/singedit/DecimalText.h"
@@ -34,26 +33,6 @@ Expected Model(float Tshown, float vshown, float kshown) {
     return {text(tZ), text(xR), text(tR), text(TR), 0, 2};
 }
 
-// Closes every modal box at once, counting them by text.
-class QuickAnswerer {
-  public:
-    QuickAnswerer() {
-        timer_.setInterval(0);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                last_ = box->text();
-                box->accept();
-            }
-        });
-        timer_.start();
-    }
-    QString take() { return std::exchange(last_, QString()); }
-
-  private:
-    QTimer timer_;
-    QString last_;
-};
-
 const QString kWarnings[] = {
     QString(),
     "Lichtblitz wird von Zweistein nicht\ninnerhalb des Diagramms empfangen!",
@@ -65,7 +44,9 @@ class EveryPosition : public Form1Test {
     void Construct(const char* what) {
         ui().MinKS->Erase();
         form->zeichneBlitze();
-        const QString warning = answerer.take();
+        const std::size_t seen = answerer.boxes().size();
+        const QString warning = seen > answered ? answerer.boxes().back().text : QString();
+        answered = seen;
         const Expected e =
             Model(ui().TEDit->Number(), ui().vEDit->Number(), ui().lumiquotEdit->Number());
         int red = 0;
@@ -84,7 +65,8 @@ class EveryPosition : public Form1Test {
                           << ui().T_R_Edit->text().toStdString() << " red=" << red
                           << " warning=" << warning.toStdString();
     }
-    QuickAnswerer answerer;
+    ModalAnswerer answerer{0};
+    std::size_t answered = 0;
     int failures = 0;
 };
 
