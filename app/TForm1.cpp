@@ -133,17 +133,28 @@ void TForm1::zeichneBlitze() {
     LineToEvent(0.0f, TR);
 }
 
+void TForm1::finishDrawing(Drawing drawing) {
+    lastDrawing_ = drawing;
+    emit DrawingDone(drawing);
+}
+
 void TForm1::KSBtnClick() {
     Refresh(ui_->Panel1);
     ui_->MinKS->ZeichneKS();
     zeichneEinstein();
+    finishDrawing(Drawing::KS);
 }
 
-void TForm1::W2BtnClick() {
+void TForm1::drawW2() {
     Refresh(ui_->Panel1);
     ui_->MinKS->ZeichneKS();
     zeichneEinstein();
     zeichneZweistein();
+}
+
+void TForm1::W2BtnClick() {
+    drawW2();
+    finishDrawing(Drawing::W2);
 }
 
 void TForm1::BitBtn1Click() {
@@ -152,6 +163,7 @@ void TForm1::BitBtn1Click() {
     zeichneEinstein();
     zeichneZweistein();
     zeichneBlitze();
+    finishDrawing(Drawing::Zeichne);
 }
 
 // ---- Zweistein's frame -------------------------------------------------------
@@ -181,19 +193,22 @@ void TForm1::GO() {
 }
 
 void TForm1::GleichZeitBtnClick() {
-    W2BtnClick();
+    drawW2();
     GZ();
+    finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
-    W2BtnClick();
+    drawW2();
     GO();
+    finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
-    W2BtnClick();
+    drawW2();
     GZ();
     GO();
+    finishDrawing(Drawing::KS2);
 }
 
 // ---- Event readout -----------------------------------------------------------

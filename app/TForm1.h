@@ -19,7 +19,7 @@ class TInfoBox;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
@@ -28,7 +28,16 @@ public:
 
     Ui::TForm1* ui() const { return ui_.get(); }
 
-public slots:
+    // The drawing button whose drawing the diagram shows (None before the first).
+    enum class Drawing { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+    Q_ENUM(Drawing)
+    Drawing LastDrawing() const { return lastDrawing_; }
+
+  signals:
+    // After each drawing button's drawing is complete (after any warning box).
+    void DrawingDone(TForm1::Drawing drawing);
+
+  public slots:
     void vScrollChange();
     void kScrollChange();
     void zeichneEinstein();
@@ -47,7 +56,7 @@ public slots:
     void GZ();
     virtual void GO();
 
-protected:
+  protected:
     enum class TimeAxis { Up, Right };
     TForm1(TimeAxis axis, QWidget* parent);
 
@@ -62,7 +71,11 @@ protected:
     std::unique_ptr<Ui::TForm1> ui_;
     TInfoBox* infoBox_ = nullptr;
 
-private:
+  private:
+    void drawW2();
+    void finishDrawing(Drawing drawing);
+
     const TimeAxis axis_;
+    Drawing lastDrawing_ = Drawing::None;
     bool centred_ = false;
 };

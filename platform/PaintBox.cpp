@@ -8,7 +8,10 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     // The picture covers the whole control.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    canvas_.setChangedHandler([this] { update(); });
+    canvas_.setChangedHandler([this] {
+        update();
+        emit PictureChanged();
+    });
     canvas_.resize(size());
     canvas_.erase(backgroundColor());
 }
@@ -49,9 +52,37 @@ int WholeRatio(qreal dpr) {
 
 }  // namespace
 
+int TPaintBox::addOverlay(Overlay overlay) {
+    const int key = nextOverlayKey_++;
+    overlays_.emplace_back(key, std::move(overlay));
+    update();
+    return key;
+}
+
+void TPaintBox::removeOverlay(int key) {
+    std::erase_if(overlays_, [key](const auto& o) { return o.first == key; });
+    update();
+}
+
+void TPaintBox::paintOverlays(QPainter& p) {
+    for (const auto& [key, overlay] : overlays_) {
+        p.save();
+        overlay(p);
+        p.restore();
+    }
+}
+
 void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
     syncSize();
     QPainter p(this);
+    paintPicture(p);
+    if (!overlays_.empty()) {
+        p.resetTransform();
+        paintOverlays(p);
+    }
+}
+
+void TPaintBox::paintPicture(QPainter& p) {
     const qreal dpr = devicePixelRatioF();
     const int whole = WholeRatio(dpr);
     const std::optional<QColor>& blank = canvas_.blankColor();

@@ -7,6 +7,8 @@
 // (while its window is still being loaded) is dropped at the first show, so a
 // window always opens with an empty diagram.
 #include <QWidget>
+#include <functional>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -36,11 +38,22 @@ class TPaintBox : public QWidget {
     // Erases the picture to the background colour (the colour the parent shows).
     void Erase();
 
+    // Something painted over the picture at every repaint and never into it (a
+    // crosshair, light paths under the pointer): exports and the kept drawing do
+    // not see it. Overlays paint in the order added, in widget coordinates, with
+    // the painter as the widget's paint event has it. addOverlay returns a key
+    // for removeOverlay; call update() when what an overlay shows changes.
+    using Overlay = std::function<void(QPainter&)>;
+    int addOverlay(Overlay overlay);
+    void removeOverlay(int key);
+
   signals:
     // Every movement of the pointer over the control, with or without a pressed
     // button (mouse tracking is on), in client coordinates: the pixel the pointer
     // is in (a fractional position is rounded down, not to nearest).
     void MouseMoved(TShiftState Shift, int X, int Y);
+    // After every change of the picture (a drawing call, an erase, a resize).
+    void PictureChanged();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,6 +64,8 @@ class TPaintBox : public QWidget {
 
   private:
     TColor backgroundColor() const;
+    void paintPicture(QPainter& p);
+    void paintOverlays(QPainter& p);
     // A hidden control gets its resize event only when it is shown; the picture
     // follows the control's size whenever the canvas is used.
     void syncSize() const;
@@ -62,6 +77,8 @@ class TPaintBox : public QWidget {
     QImage cache_;
     std::uint64_t cacheGeneration_ = 0;
     qreal cacheDpr_ = 0;
+    std::vector<std::pair<int, Overlay>> overlays_;
+    int nextOverlayKey_ = 1;
 };
 
 // Repaints `panel` at once, before returning, and erases the picture of every
