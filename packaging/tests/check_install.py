@@ -2,7 +2,8 @@
 """Installs the build into a temporary DESTDIR and checks the tree as a desktop
 would read it: the desktop entries and the metainfo pass their validators,
 every file they name is there (programs, icons, desktop ids, manual pages,
-screenshots in docs/), the icons have their sizes, the manual pages render
+screenshots in docs/), the icons have their sizes and show the built-in
+picture, the manual pages render
 without groff warnings, the help document is installed when the build makes
 it, and the installed programs answer --version without a display.
 
@@ -19,6 +20,7 @@ import struct
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
+import zlib
 
 PREFIX = "/usr"
 ICON_SIZES = (16, 24, 32, 48, 64, 128, 256)
@@ -62,6 +64,79 @@ def png_size(path):
     if head[:8] != b"\x89PNG\r\n\x1a\n" or head[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", head[16:24])
+
+
+def png_pixels(path):
+    """The RGB rows of an 8-bit, non-interlaced RGB or RGBA PNG."""
+    with open(path, "rb") as f:
+        data = f.read()
+    pos, idat, head = 8, b"", None
+    while pos < len(data):
+        (n,) = struct.unpack(">I", data[pos:pos + 4])
+        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
+        pos += 12 + n
+        if kind == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            idat += body
+    width, height, depth, ctype, _, _, interlace = head
+    if depth != 8 or ctype not in (2, 6) or interlace:
+        raise ValueError("%s: PNG kind %s not read here" % (path, head))
+    bpp = 4 if ctype == 6 else 3
+    raw, stride, rows, prev, i = zlib.decompress(idat), width * bpp, [], bytearray(width * bpp), 0
+    for _ in range(height):
+        kind, line = raw[i], bytearray(raw[i + 1:i + 1 + stride])
+        i += 1 + stride
+        for x in range(stride):
+            a = line[x - bpp] if x >= bpp else 0
+            b, c = prev[x], (prev[x - bpp] if x >= bpp else 0)
+            if kind == 1:
+                line[x] = (line[x] + a) & 255
+            elif kind == 2:
+                line[x] = (line[x] + b) & 255
+            elif kind == 3:
+                line[x] = (line[x] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append([tuple(line[bpp * x:bpp * x + 3]) for x in range(width)])
+        prev = line
+    return rows
+
+
+def xpm_pixels(path):
+    """The RGB rows of an XPM with one character per pixel and #RRGGBB colours."""
+    strings = [line.split('"')[1] for line in open(path) if line.strip().startswith('"')]
+    width, height, ncolours, _ = map(int, strings[0].split())
+    palette = {}
+    for entry in strings[1:1 + ncolours]:
+        rgb = entry.rsplit("#", 1)[1]
+        palette[entry[0]] = tuple(int(rgb[i:i + 2], 16) for i in (0, 2, 4))
+    return [[palette[ch] for ch in row[:width]] for row in strings[1 + ncolours:1 + ncolours + height]]
+
+
+def check_icon_is_the_picture(png, xpm):
+    """The 32 x 32 PNG rendered from the SVG shows the built-in picture: nearly
+    every coloured pixel of the picture comes out in its own colour (the
+    diagonal lines are smoothed, so not all), and little colour lands on its
+    white."""
+    want, got = xpm_pixels(xpm), png_pixels(png)
+    palette = sorted({c for row in want for c in row})
+
+    def nearest(c):
+        return min(palette, key=lambda p: sum((a - b) ** 2 for a, b in zip(c, p)))
+
+    white = (255, 255, 255)
+    cells = [(want[y][x], nearest(got[y][x])) for y in range(32) for x in range(32)]
+    coloured = [(w, g) for w, g in cells if w != white]
+    same = sum(1 for w, g in coloured if w == g)
+    stray = sum(1 for w, g in cells if w == white and g != white)
+    print("icon 32x32 against %s: %d of %d coloured pixels alike, %d stray"
+          % (os.path.basename(xpm), same, len(coloured), stray))
+    if same < 0.9 * len(coloured) or stray > 0.02 * 32 * 32:
+        fault("the 32x32 icon is not the program's picture: %d of %d coloured pixels alike, "
+              "%d stray" % (same, len(coloured), stray))
 
 
 def check_icon(usr, name):
@@ -237,6 +312,9 @@ def main():
     for doc in ("copyright", "changelog.gz"):
         if not os.path.isfile(os.path.join(usr, "share/doc/lumiquot", doc)):
             fault("no %s in share/doc/lumiquot" % doc)
+    check_icon_is_the_picture(
+        os.path.join(usr, "share/icons/hicolor/32x32/apps/io.github.lumiquot.lumiquot.png"),
+        os.path.join(args.source, "app/resources/lumiquot.xpm"))
     guide = os.path.join(usr, "share/doc/lumiquot/lumiquot.pdf")
     if args.guide == "1":
         if not os.path.isfile(guide):
