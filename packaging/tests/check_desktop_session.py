@@ -80,8 +80,8 @@ def run(x, procs, args, env, record):
                             "io.github.lumiquot.%s.desktop" % args.program), encoding="utf-8")
     wm_class_wanted = entry["Desktop Entry"].get("StartupWMClass")
 
-    procs.start([program], cwd="/", env=env, stdout=subprocess.DEVNULL,
-                stderr=subprocess.DEVNULL)
+    app = procs.start([program], cwd="/", env=env, stdout=subprocess.DEVNULL,
+                      stderr=subprocess.DEVNULL)
     wid = x.find_window(args.title, timeout=20)
     win = x.geometry(wid)
     cls = wm_class(x, wid)
@@ -117,6 +117,20 @@ def run(x, procs, args, env, record):
                "Erläuterung without a help document shows the error box (got: %s)" % result)
         print("NOTE: the build makes no help document (no target lumiquot_guide): "
               "finding the installed document is not checked")
+    app.terminate()
+    app.wait(10)
+
+
+def run_without_theme(x, procs, args, env):
+    """Without the tree's data folder the theme has no such icon: the window
+    keeps the built-in 32 x 32 picture."""
+    env = dict(env, XDG_DATA_DIRS="/nonexistent")
+    procs.start([os.path.join(args.root, "usr/bin", args.program)], cwd="/", env=env,
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    wid = x.find_window(args.title, timeout=20)
+    sizes = wait_for("the window icon", lambda: icon_sizes(x, wid), timeout=5)
+    expect(sizes == [(32, 32)],
+           "without the icon in the theme the window shows the built-in picture: sizes %s" % sizes)
 
 
 def main():
@@ -154,7 +168,9 @@ def main():
         env["XDG_DATA_DIRS"] = os.path.join(args.root, "usr/share") + os.pathsep + "/usr/share"
         try:
             env["DISPLAY"] = start_xvfb(procs, env)
-            run(X(env), procs, args, env, record)
+            x = X(env)
+            run(x, procs, args, env, record)
+            run_without_theme(x, procs, args, env)
         except Failure as e:
             expect(False, str(e))
         finally:
