@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import urllib.parse
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/e2e"))
@@ -107,11 +108,13 @@ def run(x, procs, args, env, record):
 
     result = wait_for("the opener or an error box", outcome, timeout=10)
     if args.guide == "1":
-        wanted = "file://" + os.path.normpath(os.path.join(os.path.realpath(args.root), DOC))
-        asked = open(record, encoding="utf-8").read().strip() if result == "opened" else None
-        expect(asked == wanted,
-               "Erläuterung from / opens the installed document: asked %r, expected %r"
-               % (asked if asked is not None else result, wanted))
+        wanted = os.path.join(args.root, DOC)
+        asked = open(record, encoding="utf-8").read().strip() if result == "opened" else result
+        url = urllib.parse.urlparse(asked)
+        path = urllib.parse.unquote(url.path)
+        expect(url.scheme == "file" and os.path.exists(path) and os.path.samefile(path, wanted),
+               "Erläuterung from / opens the installed document: asked %r, expected the file %s"
+               % (asked, wanted))
     else:
         expect(result == "error box",
                "Erläuterung without a help document shows the error box (got: %s)" % result)
