@@ -39,6 +39,12 @@ bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
 
+.PHONY: package
+# The Debian package lumiquot_<version>_<arch>.deb, made in $(BUILD)/.
+package: build
+	@cpack --config $(BUILD)/CPackConfig.cmake -G DEB -B $(BUILD)
+	@rm -rf $(BUILD)/_CPack_Packages
+
 format:
 	@find platform components app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AppVersion.h"
+#include "app/DesktopId.h"
 #include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
@@ -17,12 +18,11 @@ namespace {
 // Shows an exception that escapes an event handler in an error box; the
 // program goes on with the next event.
 class LumiquotApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        return DeliverReportingExceptions(
-            [&] { return QApplication::notify(receiver, event); });
+        return DeliverReportingExceptions([&] { return QApplication::notify(receiver, event); });
     }
 };
 
@@ -116,11 +116,17 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     QApplication::setApplicationName(QStringLiteral(LUMIQUOT_APP_TITLE));
     QApplication::setOrganizationName(QStringLiteral(LUMIQUOT_COMPANY));
     QApplication::setApplicationVersion(QStringLiteral(LUMIQUOT_VERSION_STRING));
-    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIQUOT_APP_TITLE));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumiquot.xpm")));
+    // The desktop matches the window to its entry by this name; installed, the
+    // windows show the theme's icon, otherwise the built-in picture.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LUMIQUOT_DESKTOP_ID_PREFIX) +
+                                        QLatin1String(programName));
+    const bool themeIcon = QIcon::hasThemeIcon(QStringLiteral(LUMIQUOT_THEME_ICON));
+    QApplication::setWindowIcon(themeIcon ? QIcon::fromTheme(QStringLiteral(LUMIQUOT_THEME_ICON))
+                                          : QIcon(QStringLiteral(":/lumiquot.xpm")));
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());
+    if (themeIcon) form1->setWindowIcon(QApplication::windowIcon());
     auto infoBox = std::make_unique<TInfoBox>();
     if (setupInfoBox) setupInfoBox(*infoBox);
     form1->setInfoBox(infoBox.get());
