@@ -29,12 +29,14 @@ QString Utf8(const char* begin, const char* end) {
 RadarView::RadarView(TForm1* form, QObject* parent)
     : QObject(parent),
       ks_(form->ui()->MinKS),
+      diagram_(ks_),
       vField_(form->ui()->vEDit),
       upwards_(form->TimeUpwards()) {}
 
 RadarView::~RadarView() {
-    // The box is a child window of the main window and goes with it.
-    if (overlayKey_ != 0) ks_->removeOverlay(overlayKey_);
+    // The diagram may be gone already (it is the main window's, like this
+    // view); the box is a child window of the main window and goes with it.
+    if (overlayKey_ != 0 && diagram_) ks_->removeOverlay(overlayKey_);
 }
 
 void RadarView::SetOn(bool on) {
@@ -132,8 +134,10 @@ void RadarView::ShowPaths(const teaching::Radar& r) {
 
     QRect covered;
     for (const QLine& l : paths_) covered |= QRect(l.p1(), l.p2()).normalized();
-    for (const QLine& l : ticks_) covered |= QRect(l.p1(), l.p2()).normalized();
-    covered = covered.adjusted(-1, -1, 1, 1) & plot_;
+    covered &= plot_;
+    for (const QLine& l : ticks_)
+        if (plot_.contains(l.center())) covered |= QRect(l.p1(), l.p2()).normalized();
+    covered = covered.adjusted(-1, -1, 1, 1);
     const QRect dirty = covered | drawn_;
     drawn_ = covered;
     pathsShown_ = true;
@@ -149,17 +153,21 @@ void RadarView::HidePaths() {
 
 void RadarView::Paint(QPainter& p) const {
     if (!pathsShown_) return;
-    p.setClipRect(plot_);
     p.setRenderHint(QPainter::Antialiasing, false);
     const TColor colors[2] = {kEinsteinColor, kZweisteinColor};
+    p.setClipRect(plot_);
     for (int who = 0; who < 2; ++who) {
         QPen dashed(ColorToQColor(colors[who]), 1.0);
         dashed.setDashPattern({4.0, 3.0});
         p.setPen(dashed);
         p.drawLine(paths_[2 * who]);
         p.drawLine(paths_[2 * who + 1]);
-        p.setPen(QPen(ColorToQColor(colors[who]), 1.0));
-        p.drawLine(ticks_[2 * who]);
-        p.drawLine(ticks_[2 * who + 1]);
+    }
+    // A tick is drawn whole where its world-line event lies in the plot area.
+    p.setClipping(false);
+    for (int i = 0; i < 4; ++i) {
+        if (!plot_.contains(ticks_[i].center())) continue;
+        p.setPen(QPen(ColorToQColor(colors[i / 2]), 1.0));
+        p.drawLine(ticks_[i]);
     }
 }

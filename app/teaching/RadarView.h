@@ -4,6 +4,7 @@
 // the tool window "Radarkoordinaten".
 #include <QLine>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <array>
 
@@ -31,7 +32,7 @@ class RadarView : public QObject {
 
     // The colours of Einstein's and Zweistein's radar.
     static constexpr TColor kEinsteinColor = RGBColor(0, 128, 0);
-    static constexpr TColor kZweisteinColor = RGBColor(255, 128, 0);
+    static constexpr TColor kZweisteinColor = RGBColor(224, 112, 0);
 
   public slots:
     void SetOn(bool on);
@@ -52,6 +53,7 @@ class RadarView : public QObject {
     QLine TickAcross(QPoint at, teaching::Event along) const;
 
     TKoordinatensystem* ks_;
+    QPointer<QObject> diagram_;  // ks_ while it exists
     const TSingEdit* vField_;
     const bool upwards_;
     bool on_ = false;

@@ -62,12 +62,18 @@ void TRadarBox::keyPressEvent(QKeyEvent* event) {
 }
 
 QPoint PlaceBeside(const QRect& main, const QSize& size, const QRect& available, int gap) {
-    int x = main.right() + 1 + gap;
-    if (x + size.width() > available.right() + 1) {
-        const int left = main.left() - gap - size.width();
-        if (left >= available.left()) x = left;
-    }
-    return KeptInside({x, main.top()}, size, available);
+    // Right of it, left of it, below it, above it: the first place that lies
+    // wholly inside the available area; else the right one, kept inside.
+    const QPoint right(main.right() + 1 + gap, main.top());
+    const QPoint candidates[] = {
+        right,
+        {main.left() - gap - size.width(), main.top()},
+        {main.left(), main.bottom() + 1 + gap},
+        {main.left(), main.top() - gap - size.height()},
+    };
+    for (const QPoint& c : candidates)
+        if (available.contains(QRect(c, size))) return c;
+    return KeptInside(right, size, available);
 }
 
 QPoint KeptInside(QPoint topLeft, const QSize& size, const QRect& available) {

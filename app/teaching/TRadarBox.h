@@ -40,9 +40,10 @@ class TRadarBox : public QWidget {
     bool placed_ = false;
 };
 
-// Where a window whose frame is `size` goes beside the frame `main`: right of
-// it, else left of it, top edges level, moved as little as needed to lie inside
-// `available` (its top-left corner inside when it is larger).
+// Where a window whose frame is `size` goes beside the frame `main`, `gap`
+// pixels apart: right of it or left of it (top edges level), below it or above
+// it (left edges level), whichever first lies inside `available`; else right of
+// it, moved as little as needed to lie inside.
 QPoint PlaceBeside(const QRect& main, const QSize& size, const QRect& available, int gap);
 // `topLeft` moved as little as needed for the window to lie inside `available`.
 QPoint KeptInside(QPoint topLeft, const QSize& size, const QRect& available);
