@@ -67,6 +67,12 @@ TEST_P(RadarReadout, ThreeLinesForATableOfPixelsAndSpeeds) {
             EXPECT_EQ(Text("RadarEinsteinEdit"), want.einstein);
             EXPECT_EQ(Text("RadarZweisteinEdit"), want.zweistein);
             EXPECT_EQ(Text("RadarProduktEdit"), want.product);
+            // Each line fits its field.
+            for (const char* name :
+                 {"RadarEinsteinEdit", "RadarZweisteinEdit", "RadarProduktEdit"}) {
+                const QLineEdit* f = Field(name);
+                EXPECT_LT(f->fontMetrics().horizontalAdvance(f->text()), f->width() - 8) << name;
+            }
         }
     }
 }
