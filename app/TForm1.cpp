@@ -7,6 +7,7 @@
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
+#include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/Colors.h"
@@ -22,6 +23,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
     ui_->setupUi(this);
     ApplyStoredLayout(this);
+    teaching_ = new TeachingViews(this);
 }
 
 TForm1::~TForm1() = default;
@@ -163,6 +165,7 @@ void TForm1::BitBtn1Click() {
     zeichneEinstein();
     zeichneZweistein();
     zeichneBlitze();
+    emit ConstructionDrawn();
     finishDrawing(Drawing::Zeichne);
 }
 

@@ -16,6 +16,7 @@ namespace Ui {
 class TForm1;
 }
 class TInfoBox;
+class TeachingViews;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -33,9 +34,17 @@ class TForm1 : public QMainWindow {
     Q_ENUM(Drawing)
     Drawing LastDrawing() const { return lastDrawing_; }
 
+    // Whether time runs upwards on the diagram (else to the right).
+    bool TimeUpwards() const { return axis_ == TimeAxis::Up; }
+    // The commands of the menu "Ansicht" (radar light paths, flash train).
+    TeachingViews* Teaching() const { return teaching_; }
+
   signals:
     // After each drawing button's drawing is complete (after any warning box).
     void DrawingDone(TForm1::Drawing drawing);
+    // Inside "Zeichne", right after the single light-signal construction (and
+    // any warning box), before DrawingDone: for drawings that add to it.
+    void ConstructionDrawn();
 
   public slots:
     void vScrollChange();
@@ -78,4 +87,5 @@ class TForm1 : public QMainWindow {
     const TimeAxis axis_;
     Drawing lastDrawing_ = Drawing::None;
     bool centred_ = false;
+    TeachingViews* teaching_ = nullptr;
 };
