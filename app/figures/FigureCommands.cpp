@@ -7,11 +7,14 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 
@@ -64,6 +67,19 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     // the focus) offers the figure commands.
     ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
     ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Ctrl+C in a text field copies its selected text; without a selection it
+    // copies the picture.
+    for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
+}
+
+bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Not taken by the field: the shortcut goes to "Bild kopieren".
+        if (field && !field->hasSelectedText() && key->matches(QKeySequence::Copy)) return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 TFigureCommands::~TFigureCommands() = default;
@@ -169,6 +185,11 @@ void TFigureCommands::showPresentation() {
     if (!presentation_) {
         presentation_ = new TPraesentation(form_->ui()->MinKS, form_);
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
+        // Its stored size, made smaller where the screen is.
+        if (const QScreen* screen = form_->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            presentation_->resize(presentation_->size().boundedTo(room));
+        }
     }
     presentation_->show();
     presentation_->raise();

@@ -2,11 +2,13 @@
 // stored actions, the menu bar that keeps its height, the save and print
 // dialogs with "Mit Beschriftung", and the presentation window.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -82,6 +84,20 @@ TEST_P(FigureCommands, MenuBarKeepsItsHeightSoNothingBelowMoves) {
                                                    form->height() - ui().MainMenu1->height()));
     EXPECT_EQ(ui().MinKS->mapTo(form.get(), QPoint(0, 0)),
               QPoint(18, ui().MainMenu1->height() + 32));
+}
+
+TEST_P(FigureCommands, CtrlCCopiesThePictureUnlessAFieldHasSelectedText) {
+    QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    ui().vEDit->setFocus();
+    ui().vEDit->deselect();
+    QTest::keyClick(ui().vEDit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    // With a selection the field copies its text, as text fields do.
+    ui().vEDit->selectAll();
+    QTest::keyClick(ui().vEDit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ui().vEDit->text());
 }
 
 TEST_P(FigureCommands, BeendenClosesTheWindow) {
