@@ -17,7 +17,6 @@
 
 #include "BenchSupport.h"
 #include "app/TForm1.h"
-#include "app/figures/CommandLineExport.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFormats.h"

@@ -19,7 +19,6 @@
 #include <array>
 
 #include "app/TForm1.h"
-#include "app/figures/CommandLineExport.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
@@ -70,9 +69,12 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     // Ctrl+C in a text field copies its selected text; without a selection it
     // copies the picture.
     for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
+    // The presentation window closes with the main window.
+    form->installEventFilter(this);
 }
 
 bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_ && event->type() == QEvent::Close && presentation_) presentation_->close();
     if (event->type() == QEvent::ShortcutOverride) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);

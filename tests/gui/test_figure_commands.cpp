@@ -275,9 +275,12 @@ TEST_P(FigureCommands, PresentationFollowsEveryDrawingAndTogglesFullScreen) {
     EXPECT_FALSE(p->isFullScreen());
     EXPECT_FALSE(p->isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    // F11 in the main window brings the same window back.
-    p->close();
-    QApplication::processEvents();
+    // Closing the main window closes it too.
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(commands->presentation(), nullptr);
+    form->show();
+    // F11 in the main window brings the window back.
     ui().Praesentation1->trigger();
     EXPECT_NE(commands->presentation(), nullptr);
     EXPECT_TRUE(commands->presentation()->isVisible());

@@ -17,7 +17,6 @@
 
 #include "Form1Fixture.h"
 #include "SvgElements.h"
-#include "app/figures/CommandLineExport.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureCommands.h"
