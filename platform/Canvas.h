@@ -100,7 +100,7 @@ class TCanvas {
     const QImage& image() const;
     QSize size() const { return image_.size(); }
     const std::vector<CanvasOp>& ops() const { return ops_; }
-    // The part of the picture that has kept the recorded call ops()[k].
+    // The region of the picture that has kept the recorded call ops()[k].
     QSize keptSize(std::size_t k) const { return kept_[k]; }
     // The width of the text cell of the recorded TextOut ops()[k], as measured
     // when it was called.

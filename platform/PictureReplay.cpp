@@ -27,7 +27,7 @@ std::int64_t FirstTrue(std::int64_t lo, std::int64_t hi, Pred pred) {
 QColor LineColor(const CanvasLine& line, TColor background) {
     if (line.mode == pmCopy) return ColorToQColor(line.color);
     // A vector has no pixel below it to combine with: the pen mode is applied
-    // to the background, which is what it gives on an empty part of the picture.
+    // to the background, which is what it gives on an empty area of the picture.
     const std::uint32_t pen = ColorToQColor(line.color).rgb() & 0x00FFFFFFu;
     const std::uint32_t dest = ColorToQColor(background).rgb() & 0x00FFFFFFu;
     return QColor::fromRgb(ApplyPenMode(line.mode, pen, dest));

@@ -77,7 +77,7 @@ TEST_P(FigureExport, PngAtOneEqualsTheWindowPixelForPixel) {
     const QImage png = Decoded(FigurePng(Figure(false), 1));
     ASSERT_EQ(png.size(), shown.size());
     EXPECT_TRUE(png == shown);
-    // With the caption, the diagram's part is the same and the caption below.
+    // With the caption, the diagram's pixels are the same, the caption below them.
     const QImage captioned = Decoded(FigurePng(Figure(true), 1));
     ASSERT_GT(captioned.height(), 476);
     EXPECT_TRUE(captioned.copy(0, 0, 476, 476) == shown);
