@@ -13,7 +13,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <array>
@@ -182,7 +184,22 @@ void TFigureCommands::printFigure() {
     auto* layout = new QVBoxLayout(tab);
     QCheckBox* caption = CaptionBox(withCaption_, tab);
     layout->addWidget(caption);
+    // A preview of the page with the printer as chosen so far.
+    auto* preview = new QPushButton(QStringLiteral("&Vorschau …"), tab);
+    preview->setObjectName(QStringLiteral("VorschauBtn"));
+    layout->addWidget(preview, 0, Qt::AlignLeft);
     layout->addStretch();
+    connect(preview, &QPushButton::clicked, &dialog, [this, &printer, &dialog, caption] {
+        const bool kept = withCaption_;
+        withCaption_ = caption->isChecked();
+        QPrintPreviewDialog view(&printer, &dialog);
+        view.setObjectName(QStringLiteral("DruckvorschauDialog"));
+        view.setWindowTitle(QStringLiteral("Druckvorschau"));
+        connect(&view, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* p) { printOn(*p); });
+        view.exec();
+        withCaption_ = kept;
+    });
     dialog.setOptionTabs({tab});
     if (dialog.exec() != QDialog::Accepted) return;
     withCaption_ = caption->isChecked();

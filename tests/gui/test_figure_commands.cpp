@@ -24,14 +24,16 @@
 
 namespace {
 
-// Runs `onModal` on the next modal dialog of type D once it is shown.
+// Runs `onModal` on the next modal dialog of type D (and object name `name`,
+// when given) once it is shown.
 template <class D>
-void WhenShown(std::function<void(D*)> onModal) {
+void WhenShown(std::function<void(D*)> onModal, QString name = {}) {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, onModal] {
+    QObject::connect(timer, &QTimer::timeout, [timer, onModal, name] {
         auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
         if (!d || !d->isVisible()) return;
+        if (!name.isEmpty() && d->objectName() != name) return;
         timer->stop();
         timer->deleteLater();
         onModal(d);
@@ -191,16 +193,30 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
 TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     auto* commands = form->findChild<TFigureCommands*>();
     QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
-    bool found = false;
+    bool found = false, previewed = false;
     QPageSize::PageSizeId size = QPageSize::Custom;
     WhenShown<QPrintDialog>([&](QPrintDialog* d) {
         auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
         found = box && box->isChecked();
         size = d->printer()->pageLayout().pageSize().id();
-        d->reject();
+        // The preview opens over it and closes again.
+        WhenShown<QDialog>(
+            [&](QDialog* view) {
+                previewed = true;
+                view->reject();
+                d->reject();
+            },
+            QStringLiteral("DruckvorschauDialog"));
+        auto* preview = d->findChild<QPushButton*>(QStringLiteral("VorschauBtn"));
+        if (preview) {
+            preview->click();
+        } else {
+            d->reject();
+        }
     });
     commands->printFigure();
     EXPECT_TRUE(found);
+    EXPECT_TRUE(previewed);
     EXPECT_EQ(size, QPageSize::A4);
 
     // The page printed to a PDF file is the exported PDF's page.
