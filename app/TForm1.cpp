@@ -7,6 +7,7 @@
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
+#include "app/figures/FigureCommands.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
@@ -24,6 +25,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     ui_->setupUi(this);
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);
+    new TFigureCommands(this);  // the Datei commands; owned by the window
 }
 
 TForm1::~TForm1() = default;

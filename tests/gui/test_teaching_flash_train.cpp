@@ -5,6 +5,7 @@
 // construction's. Both builds.
 #include "Form1Fixture.h"
 #include "TeachingModel.h"
+#include "app/figures/FigureCaption.h"
 #include "app/teaching/FlashTrainView.h"
 #include "app/teaching/TeachingViews.h"
 
@@ -138,6 +139,22 @@ TEST_P(FlashTrain, ShownUntilAnotherDrawingAndOnlyWhenOn) {
     ui().Blitzfolge1->setChecked(false);
     ui().W2Btn->click();
     EXPECT_EQ(GraphLines(), w2);
+}
+
+// An exported figure's caption says when a train is shown, and only then.
+TEST_P(FlashTrain, CaptionNamesTheTrain) {
+    StepTo(ui().vScroll, 50);
+    StepTo(ui().TScroll, 20);
+    const QString train = QStringLiteral("Blitzfolge: Einstein sendet alle T einen Lichtblitz");
+    ui().BitBtn1->click();
+    EXPECT_EQ(FigureCaptionOf(*form).size(), 2);
+    ui().Blitzfolge1->setChecked(true);
+    ui().BitBtn1->click();
+    const QStringList lines = FigureCaptionOf(*form);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[2], train);
+    ui().KS2Btn->click();
+    EXPECT_FALSE(FigureCaptionOf(*form).contains(train));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, FlashTrain, ::testing::Values(Build::V11, Build::V12),
