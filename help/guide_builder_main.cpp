@@ -1,0 +1,81 @@
+// lumiquot_guide_builder: typesets the guide from its Markdown source into an A4 PDF.
+//   lumiquot_guide_builder [--figures DIR]... SOURCE.md OUTPUT.pdf
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
+#include <cstdio>
+
+#include "help/GuideDocument.h"
+#include "help/GuidePrinter.h"
+
+namespace {
+
+int Fail(const QString& why) {
+    std::fprintf(stderr, "lumiquot_guide_builder: %s\n", qPrintable(why));
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Fonts and pictures need a GUI application, a window system does not.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QCommandLineParser cl;
+    cl.setApplicationDescription(QStringLiteral("Typesets the Lumiquot guide into a PDF file."));
+    cl.addHelpOption();
+    const QCommandLineOption figures(QStringLiteral("figures"),
+                                     QStringLiteral("Folder with the figures (repeatable)."),
+                                     QStringLiteral("DIR"));
+    cl.addOption(figures);
+    cl.addPositionalArgument(QStringLiteral("source"), QStringLiteral("The guide in Markdown."));
+    cl.addPositionalArgument(QStringLiteral("output"), QStringLiteral("The PDF file to write."));
+    cl.process(app);
+    const QStringList args = cl.positionalArguments();
+    if (args.size() != 2) return Fail(QStringLiteral("expected SOURCE.md OUTPUT.pdf (see --help)"));
+
+    QFile source(args[0]);
+    if (!source.open(QIODevice::ReadOnly))
+        return Fail(QStringLiteral("cannot read %1: %2").arg(args[0], source.errorString()));
+    const QString markdown = QString::fromUtf8(source.readAll());
+    QStringList folders = cl.values(figures);
+    folders << QFileInfo(args[0]).absolutePath();
+
+    QSaveFile out(args[1]);
+    if (!out.open(QIODevice::WriteOnly))
+        return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], out.errorString()));
+    QPdfWriter writer(&out);
+    GuidePrinter printer(writer, 1200);
+    GuideDocument guide(&writer, printer.Body());
+    QString error;
+    if (!guide.Load(markdown, folders, error)) return Fail(args[0] + QStringLiteral(": ") + error);
+    const QStringList overfull = guide.OverfullLines();
+    if (!overfull.isEmpty())
+        return Fail(QStringLiteral("lines wider than the page: ") +
+                    overfull.join(QStringLiteral(" | ")));
+    if (qEnvironmentVariableIsSet("GUIDE_DUMP"))
+        for (QTextBlock b = guide.Document().begin(); b.isValid(); b = b.next())
+            std::fprintf(stderr, "%6.0f %6.0f h%d l%d v%d [%s]\n",
+                         guide.Document().documentLayout()->blockBoundingRect(b).top(),
+                         guide.Document().documentLayout()->blockBoundingRect(b).height(),
+                         b.blockFormat().headingLevel(), b.layout()->lineCount(), b.isVisible(), qPrintable(b.text().left(30)));
+    if (qEnvironmentVariableIsSet("GUIDE_DUMP")) {
+        QTextBlock b = guide.Document().begin();
+        std::fprintf(stderr, "title: %f top %f size %f %s\n", b.begin().fragment().charFormat().fontPointSize(), b.blockFormat().topMargin(), b.charFormat().fontPointSize(), qPrintable(b.begin().fragment().charFormat().font().toString()));
+        const auto props = b.begin().fragment().charFormat().properties();
+        for (auto it = props.begin(); it != props.end(); ++it) std::fprintf(stderr, "  %x = %s\n", it.key(), qPrintable(it.value().toString()));
+    }
+    writer.setTitle(guide.Title());
+    writer.setCreator(QStringLiteral("lumiquot_guide_builder"));
+    if (!printer.Print(guide, error)) return Fail(error);
+    if (!out.commit())
+        return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], out.errorString()));
+    std::printf("%s: %d pages\n", qPrintable(QDir::toNativeSeparators(args[1])), guide.PageCount());
+    return 0;
+}
