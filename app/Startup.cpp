@@ -4,25 +4,27 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AppVersion.h"
 #include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
+#include "app/figures/CommandLineExport.h"
+#include "app/figures/ExportArguments.h"
 
 namespace {
 
 // Shows an exception that escapes an event handler in an error box; the
 // program goes on with the next event.
 class LumiquotApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        return DeliverReportingExceptions(
-            [&] { return QApplication::notify(receiver, event); });
+        return DeliverReportingExceptions([&] { return QApplication::notify(receiver, event); });
     }
 };
 
@@ -45,6 +47,7 @@ void NoDisplay() {
 
 QtMessageHandler g_previousHandler = nullptr;
 bool g_startingPlatform = false;
+bool g_exporting = false;
 
 // Messages of the platform plugin while it starts, held back until it is known
 // whether it started.
@@ -71,6 +74,10 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
         g_held.push_back({type, QString::fromUtf8(context.category), msg});
         return;
     }
+    // Without a window the offscreen platform's note on a missing runtime
+    // folder says nothing to the user of --export.
+    if (g_exporting && msg.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
     if (g_previousHandler) g_previousHandler(type, context, msg);
 }
 
@@ -90,21 +97,27 @@ void ReleaseHeldMessages() {
 int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactory makeMainWindow,
                 InfoBoxSetup setupInfoBox) {
     g_programName = programName;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
+    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    switch (command.action) {
+        case CommandLine::Action::Version:
             std::printf("%s %s\n", programName, LUMIQUOT_VERSION_STRING);
             return 0;
-        }
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::printf(
-                "Usage: %s [--version] [--help]\n"
-                "Draws space-time diagrams of Bondi's k-calculus.\n"
-                "Without arguments it opens its window.\n",
-                programName);
+        case CommandLine::Action::Help:
+            std::fputs(HelpText(programName).c_str(), stdout);
             return 0;
-        }
+        case CommandLine::Action::Error:
+            std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
+            return 2;
+        case CommandLine::Action::Export:
+            // A figure needs no display: Qt's offscreen platform unless one is named.
+            if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+            break;
+        case CommandLine::Action::Run:
+            break;
     }
-    if (DisplayMissing()) {
+    const bool exporting = command.action == CommandLine::Action::Export;
+    g_exporting = exporting;
+    if (!exporting && DisplayMissing()) {
         NoDisplay();
         return 1;
     }
@@ -121,6 +134,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());
+    if (exporting) return ExportFigure(*form1, command.request, programName);
     auto infoBox = std::make_unique<TInfoBox>();
     if (setupInfoBox) setupInfoBox(*infoBox);
     form1->setInfoBox(infoBox.get());

@@ -7,6 +7,7 @@
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
+#include "app/figures/FigureCommands.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/Colors.h"
@@ -22,6 +23,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
     ui_->setupUi(this);
     ApplyStoredLayout(this);
+    new TFigureCommands(this);  // the Datei commands; owned by the window
 }
 
 TForm1::~TForm1() = default;

@@ -100,6 +100,8 @@ class TCanvas {
     const QImage& image() const;
     QSize size() const { return image_.size(); }
     const std::vector<CanvasOp>& ops() const { return ops_; }
+    // The part of the picture that has kept the recorded call ops()[k].
+    QSize keptSize(std::size_t k) const { return kept_[k]; }
     // The picture at a device pixel ratio: for 1 the picture itself; otherwise
     // the recorded calls drawn again onto size*dpr device pixels (with that
     // devicePixelRatio set), each line pixel as a crisp block of device pixels

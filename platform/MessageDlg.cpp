@@ -38,10 +38,18 @@ QMessageBox::Icon IconOf(TMsgDlgType type) {
     return QMessageBox::NoIcon;
 }
 
+MessageSink& Sink() {
+    static MessageSink sink;
+    return sink;
+}
+
 }  // namespace
+
+void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
                int /*helpContext*/) {
+    if (Sink()) return Sink()(msg, type);
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageDlg"));
     box.setWindowTitle(Title(type));

@@ -3,6 +3,7 @@
 // translations would give.
 #include <QFlags>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -22,3 +23,9 @@ constexpr int mrCancel = 2;
 // close box close it like the button does. `buttons` and `helpContext` are
 // accepted for the callers' sake and otherwise unused.
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpContext);
+
+// Where MessageDlg sends its messages instead of showing a box, while set (a
+// program running without a window prints them); an empty function restores
+// the boxes. The sink's answer is MessageDlg's result.
+using MessageSink = std::function<int(const QString& msg, TMsgDlgType type)>;
+void SetMessageSink(MessageSink sink);

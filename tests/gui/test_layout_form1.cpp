@@ -387,8 +387,9 @@ TEST_F(Form1Layout, TabOrderFollowsTheFrontSheet) {
 
 TEST_F(Form1Layout, HelpMenu) {
     EXPECT_EQ(form->menuBar(), ui().MainMenu1);
-    ASSERT_EQ(ui().MainMenu1->actions().size(), 1);
-    EXPECT_EQ(ui().MainMenu1->actions()[0], ui().Hilfe1->menuAction());
+    // Menus added beside it come before it: "Hilfe" stays the last.
+    ASSERT_FALSE(ui().MainMenu1->actions().isEmpty());
+    EXPECT_EQ(ui().MainMenu1->actions().last(), ui().Hilfe1->menuAction());
     EXPECT_EQ(ui().Hilfe1->title(), "Hilfe");
     const QList<QAction*> items = ui().Hilfe1->actions();
     ASSERT_EQ(items.size(), 3);

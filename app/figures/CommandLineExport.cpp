@@ -1,0 +1,74 @@
+#include "app/figures/CommandLineExport.h"
+
+#include <QFont>
+#include <QPushButton>
+#include <cstdio>
+
+#include "app/TForm1.h"
+#include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
+#include "app/figures/FigureFile.h"
+#include "app/figures/FigureFormats.h"
+#include "components/Ks/TKoordinatensystem.h"
+#include "platform/MessageDlg.h"
+#include "platform/ScrollBar.h"
+#include "ui_Form1.h"
+
+namespace {
+
+QPushButton* ButtonOf(Ui::TForm1& ui, ExportShow show) {
+    switch (show) {
+        case ExportShow::KS:
+            return ui.KSBtn;
+        case ExportShow::W2:
+            return ui.W2Btn;
+        case ExportShow::Zeichne:
+            return ui.BitBtn1;
+        case ExportShow::GleichZeit:
+            return ui.GleichZeitBtn;
+        case ExportShow::GleichOrt:
+            return ui.GleichOrtBtn;
+        case ExportShow::KS2:
+            return ui.KS2Btn;
+    }
+    return ui.BitBtn1;
+}
+
+}  // namespace
+
+QFont FigureCaptionFont(const TForm1& form) {
+    QFont font = form.ui()->MinKS->font();
+    font.setBold(false);
+    font.setPixelSize(13);
+    return font;
+}
+
+int ExportFigure(TForm1& form, const ExportRequest& request, const char* programName) {
+    Ui::TForm1& ui = *form.ui();
+    if (request.vPosition) ui.vScroll->setValue(*request.vPosition);
+    if (request.kPosition) ui.kScroll->setValue(*request.kPosition);
+    if (request.tPosition) ui.TScroll->setValue(*request.tPosition);
+
+    // A warning box of the drawing becomes a line on standard error.
+    SetMessageSink([programName](const QString& msg, TMsgDlgType) {
+        QString line = msg;
+        line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        line.replace(QChar(13), QChar(' '));
+        line.replace(QChar(10), QChar(' '));
+        std::fprintf(stderr, "%s: warning: %s\n", programName, line.toUtf8().constData());
+        return mrOk;
+    });
+    ButtonOf(ui, request.show)->click();
+    SetMessageSink({});
+
+    const QStringList caption = request.caption ? FigureCaptionOf(form) : QStringList();
+    const TFigure figure(ui.MinKS->Canvas(), caption, FigureCaptionFont(form));
+    const QString path = QString::fromStdString(request.file);
+    const QByteArray bytes = EncodeFigure(figure, request.format, request.scale);
+    if (const auto error = WriteFigureFile(path, bytes)) {
+        std::fprintf(stderr, "%s: cannot write %s: %s; allowed: a file in a writable folder\n",
+                     programName, request.file.c_str(), error->english.toUtf8().constData());
+        return 2;
+    }
+    return 0;
+}

@@ -1,0 +1,176 @@
+#include "app/figures/FigureCommands.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMimeData>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+#include <array>
+
+#include "app/TForm1.h"
+#include "app/figures/CommandLineExport.h"
+#include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
+#include "app/figures/FigureFile.h"
+#include "app/figures/FigureFormats.h"
+#include "app/figures/TPraesentation.h"
+#include "components/Ks/TKoordinatensystem.h"
+#include "platform/MessageDlg.h"
+#include "ui_Form1.h"
+
+namespace {
+
+// The file types of the save dialog, in the order offered.
+struct FileType {
+    const char* filter;
+    ExportFormat format;
+    int scale;
+    const char* suffix;
+};
+constexpr std::array<FileType, 5> kFileTypes = {{
+    {"PNG-Bild, doppelte Auflösung (*.png)", ExportFormat::Png, 2, "png"},
+    {"PNG-Bild, einfache Auflösung (*.png)", ExportFormat::Png, 1, "png"},
+    {"PNG-Bild, vierfache Auflösung (*.png)", ExportFormat::Png, 4, "png"},
+    {"SVG-Vektorgrafik (*.svg)", ExportFormat::Svg, 1, "svg"},
+    {"PDF-Dokument, A4 (*.pdf)", ExportFormat::Pdf, 1, "pdf"},
+}};
+
+QCheckBox* CaptionBox(bool checked, QWidget* parent) {
+    auto* box = new QCheckBox(QStringLiteral("Mit &Beschriftung"), parent);
+    box->setObjectName(QStringLiteral("BeschriftungCheck"));
+    box->setChecked(checked);
+    return box;
+}
+
+}  // namespace
+
+TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
+    setObjectName(QStringLiteral("FigureCommands"));
+    Ui::TForm1& ui = *form->ui();
+    connect(ui.BildKopieren1, &QAction::triggered, this, &TFigureCommands::copyFigure);
+    connect(ui.BildSpeichern1, &QAction::triggered, this, &TFigureCommands::saveFigure);
+    connect(ui.Drucken1, &QAction::triggered, this, &TFigureCommands::printFigure);
+    connect(ui.Praesentation1, &QAction::triggered, this, &TFigureCommands::showPresentation);
+    connect(ui.Beenden1, &QAction::triggered, form, &QWidget::close);
+    // The diagram's context menu (right click, or the menu key while it has
+    // the focus) offers the figure commands.
+    ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
+    ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+TFigureCommands::~TFigureCommands() = default;
+
+TPraesentation* TFigureCommands::presentation() const { return presentation_; }
+
+TFigure TFigureCommands::makeFigure() const {
+    return TFigure(form_->ui()->MinKS->Canvas(),
+                   withCaption_ ? FigureCaptionOf(*form_) : QStringList(),
+                   FigureCaptionFont(*form_));
+}
+
+void TFigureCommands::copyFigure() {
+    const TFigure figure = makeFigure();
+    auto* data = new QMimeData;
+    data->setImageData(figure.raster(2));
+    data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
+    const QByteArray bytes = EncodeFigure(makeFigure(), format, scale);
+    if (const auto error = WriteFigureFile(path, bytes)) {
+        MessageDlg(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\r%2")
+                       .arg(QDir::toNativeSeparators(path), error->german),
+                   mtError, mbOK, 0);
+        return false;
+    }
+    return true;
+}
+
+void TFigureCommands::saveFigure() {
+    QFileDialog dialog(form_, QStringLiteral("Bild speichern unter"));
+    dialog.setObjectName(QStringLiteral("BildSpeichernDialog"));
+    // Qt's own dialog, so that it can carry the check box.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const FileType& t : kFileTypes) filters << QString::fromUtf8(t.filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.selectFile(QStringLiteral("Diagramm.png"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
+        const auto i = filters.indexOf(f);
+        if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kFileTypes[i].suffix));
+    });
+    QCheckBox* caption = CaptionBox(withCaption_, &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(caption, grid->rowCount(), 0, 1, -1);
+    else if (dialog.layout())
+        dialog.layout()->addWidget(caption);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    withCaption_ = caption->isChecked();
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    FileType type = kFileTypes[std::size_t(chosen)];
+    // A name typed with another known extension gets the format its name says.
+    if (const auto named = FigureFormatOfPath(path); named && *named != type.format) {
+        for (const FileType& t : kFileTypes)
+            if (t.format == *named) {
+                type = t;
+                break;
+            }
+    }
+    saveTo(path, type.format, type.scale);
+}
+
+void TFigureCommands::printOn(QPrinter& printer) {
+    printer.setFullPage(true);
+    QPainter p;
+    if (!p.begin(&printer)) {
+        MessageDlg(QStringLiteral("Der Drucker kann nicht benutzt werden."), mtError, mbOK, 0);
+        return;
+    }
+    const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+    PaintFigurePage(p, QRectF(QPointF(0, 0), paper.size()), printer.resolution(), makeFigure());
+}
+
+void TFigureCommands::printFigure() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    printer.setDocName(QStringLiteral("Lumiquot"));
+    QPrintDialog dialog(&printer, form_);
+    dialog.setObjectName(QStringLiteral("DruckenDialog"));
+    dialog.setWindowTitle(QStringLiteral("Drucken"));
+    auto* tab = new QWidget;
+    tab->setWindowTitle(QStringLiteral("Bild"));
+    auto* layout = new QVBoxLayout(tab);
+    QCheckBox* caption = CaptionBox(withCaption_, tab);
+    layout->addWidget(caption);
+    layout->addStretch();
+    dialog.setOptionTabs({tab});
+    if (dialog.exec() != QDialog::Accepted) return;
+    withCaption_ = caption->isChecked();
+    printOn(printer);
+}
+
+void TFigureCommands::showPresentation() {
+    if (!presentation_) {
+        presentation_ = new TPraesentation(form_->ui()->MinKS, form_);
+        presentation_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    presentation_->show();
+    presentation_->raise();
+    presentation_->activateWindow();
+}

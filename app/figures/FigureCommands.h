@@ -1,0 +1,46 @@
+#pragma once
+// The Datei commands of the main window and the diagram's context menu: copy,
+// save, print the figure, the presentation window, quit.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "app/figures/ExportArguments.h"
+
+class QPrinter;
+class TForm1;
+class TFigure;
+class TPraesentation;
+
+class TFigureCommands : public QObject {
+    Q_OBJECT
+  public:
+    // Wires the actions of `form`'s stored layout; owned by `form`.
+    explicit TFigureCommands(TForm1* form);
+    ~TFigureCommands() override;
+
+    // "Mit Beschriftung" of the save and print dialogs, kept for the session.
+    bool withCaption() const { return withCaption_; }
+    void setWithCaption(bool on) { withCaption_ = on; }
+
+    // Writes the figure to `path`; a failure shows the error box "Fehler"
+    // naming the file and the reason. Returns whether it was written.
+    bool saveTo(const QString& path, ExportFormat format, int scale);
+    // Paints the page (the PDF's page) on `printer`.
+    void printOn(QPrinter& printer);
+    TPraesentation* presentation() const;
+
+  public slots:
+    void copyFigure();
+    void saveFigure();
+    void printFigure();
+    void showPresentation();
+
+  private:
+    TFigure makeFigure() const;
+
+    TForm1* form_;
+    bool withCaption_ = true;
+    QString lastFolder_;
+    QPointer<TPraesentation> presentation_;
+};

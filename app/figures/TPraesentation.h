@@ -1,0 +1,30 @@
+#pragma once
+// The presentation window: the diagram of the main window as vector at any
+// size, following every new drawing; F11 toggles full screen, Escape leaves it.
+#include <QWidget>
+#include <memory>
+
+namespace Ui {
+class TPraesentation;
+}
+class TPaintBox;
+
+class TPraesentation : public QWidget {
+    Q_OBJECT
+  public:
+    // Shows the picture of `box`; a child window of `owner` (may be null).
+    TPraesentation(TPaintBox* box, QWidget* owner);
+    ~TPraesentation() override;
+
+    Ui::TPraesentation* ui() const { return ui_.get(); }
+
+  public slots:
+    void toggleFullScreen();
+    void leaveFullScreen();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    std::unique_ptr<Ui::TPraesentation> ui_;
+};
