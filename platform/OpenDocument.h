@@ -17,6 +17,11 @@ constexpr int Ok = 42;
 // file URL of its absolute path, never through a shell or a command string.
 int OpenDocument(const QString& name);
 
+// The same; where the desktop's opener runs on after the call (xdg-open), a later
+// failure of it to open the file is reported through `failedLater(absolute path)`.
+using OpenFailure = std::function<void(const QString& path)>;
+int OpenDocument(const QString& name, OpenFailure failedLater);
+
 // Tests replace the real opener; pass an empty function to restore it.
 using DocumentOpener = std::function<int(const QString& name)>;
 void SetDocumentOpener(DocumentOpener opener);
