@@ -17,9 +17,7 @@ namespace {
 
 const QString kName = QStringLiteral("lumiquot.pdf");
 
-void ReportCannotOpen(const QString& path) {
-    MessageDlg(CannotOpenText(path), mtError, mbOK, 0);
-}
+void ReportCannotOpen(const QString& path) { MessageDlg(CannotOpenText(path), mtError, mbOK, 0); }
 
 void ReportNotFound() {
     MessageDlg(QStringLiteral("lumiquot.pdf-Datei nicht gefunden!"), mtError, mbOK, 0);
@@ -48,12 +46,12 @@ QString CannotOpenText(const QString& path) {
         .arg(QDir::toNativeSeparators(path));
 }
 
-void Open() {
+void Open(const QStringList& fallback) {
     // As the shell would: the bare name, looked up in the current directory.
     int result = OpenDocument(kName, ReportCannotOpen);
     QString path = QDir::current().absoluteFilePath(kName);
     if (result == shellresult::FileNotFound) {
-        path = Find(FallbackFolders());
+        path = Find(fallback);
         if (path.isEmpty()) return ReportNotFound();
         result = OpenDocument(path, ReportCannotOpen);
         if (result == shellresult::FileNotFound) return ReportNotFound();

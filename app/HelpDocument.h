@@ -18,9 +18,9 @@ QString Find(const QStringList& folders);
 QString CannotOpenText(const QString& path);
 
 // "Hilfe → Erläuterung": asks the desktop to open the guide from the current
-// directory by its bare name; when it is not there, from the first fallback folder
+// directory by its bare name; when it is not there, from the first of `fallback`
 // that has it. Shows "lumiquot.pdf-Datei nicht gefunden!" when no place has it,
 // and CannotOpenText when one has it but the desktop cannot open it.
-void Open();
+void Open(const QStringList& fallback = FallbackFolders());
 
 }  // namespace helpdocument

@@ -123,13 +123,22 @@ QString FormulaSource(const FormulaRow& row) {
     QString out;
     for (const auto& n : row) {
         switch (n->kind) {
-            case FormulaNode::Kind::Text: out += Escaped(n->text); break;
-            case FormulaNode::Kind::Fraction:
-                out += QStringLiteral("\\frac{%1}{%2}").arg(FormulaSource(n->first), FormulaSource(n->second));
+            case FormulaNode::Kind::Text:
+                out += Escaped(n->text);
                 break;
-            case FormulaNode::Kind::Root: out += QStringLiteral("\\sqrt{%1}").arg(FormulaSource(n->first)); break;
-            case FormulaNode::Kind::Raised: out += QStringLiteral("^{%1}").arg(FormulaSource(n->first)); break;
-            case FormulaNode::Kind::Lowered: out += QStringLiteral("_{%1}").arg(FormulaSource(n->first)); break;
+            case FormulaNode::Kind::Fraction:
+                out += QStringLiteral("\\frac{%1}{%2}")
+                           .arg(FormulaSource(n->first), FormulaSource(n->second));
+                break;
+            case FormulaNode::Kind::Root:
+                out += QStringLiteral("\\sqrt{%1}").arg(FormulaSource(n->first));
+                break;
+            case FormulaNode::Kind::Raised:
+                out += QStringLiteral("^{%1}").arg(FormulaSource(n->first));
+                break;
+            case FormulaNode::Kind::Lowered:
+                out += QStringLiteral("_{%1}").arg(FormulaSource(n->first));
+                break;
         }
     }
     return out;

@@ -68,7 +68,8 @@ class Typesetter {
         const QFontMetricsF fm(Font(scale, false), device_);
         const qreal rule = std::max(fm.lineWidth(), fm.height() * 0.045);
         switch (n.kind) {
-            case FormulaNode::Kind::Text: return Text(n.text, scale, paint, at);
+            case FormulaNode::Kind::Text:
+                return Text(n.text, scale, paint, at);
             case FormulaNode::Kind::Raised:
             case FormulaNode::Kind::Lowered: {
                 const qreal s = scale * 0.7;
@@ -78,7 +79,8 @@ class Typesetter {
                 return {b.width, std::max(b.ascent - shift, 0.0), std::max(b.descent + shift, 0.0)};
             }
             case FormulaNode::Kind::Fraction: {
-                const qreal axis = fm.xHeight() * 0.5;  // the bar sits at the middle of the x height
+                const qreal axis =
+                    fm.xHeight() * 0.5;  // the bar sits at the middle of the x height
                 const qreal gap = fm.height() * 0.12;
                 const qreal pad = fm.height() * 0.15;
                 const Box num = Row(n.first, scale, nullptr, {});

@@ -115,9 +115,8 @@ bool GuideDocument::SetObjects(const QStringList& figureFolders, QString& error)
     int figureNumber = 0;
     for (const QTextBlock& block : Blocks(doc_)) {
         if (IsCodeBlock(block) && CodeLanguage(block) == QLatin1String("formel")) {
-            const QStringList lines =
-                block.text().split(QRegularExpression(QStringLiteral("[\\n\\x{2028}\\x{2029}]")),
-                                   Qt::SkipEmptyParts);
+            const QStringList lines = block.text().split(
+                QRegularExpression(QStringLiteral("[\\n\\x{2028}\\x{2029}]")), Qt::SkipEmptyParts);
             QTextCursor c(block);
             c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
             c.removeSelectedText();
@@ -167,8 +166,7 @@ bool GuideDocument::SetObjects(const QStringList& figureFolders, QString& error)
             c.setPosition(frag.position());
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.removeSelectedText();
-            if (!SvgFigureObject::Insert(c, path, body_.width() * std::min(widthShare, 1.0),
-                                         error))
+            if (!SvgFigureObject::Insert(c, path, body_.width() * std::min(widthShare, 1.0), error))
                 return false;
             QTextBlockFormat bf = c.blockFormat();
             bf.setAlignment(Qt::AlignHCenter);
@@ -265,8 +263,10 @@ void GuideDocument::StyleBlocks() {
         // Until the first section everything belongs to the title page, centred.
         bf.setAlignment(first || !titlePage ? Qt::AlignLeft : Qt::AlignHCenter);
         bf.setLineHeight(122, QTextBlockFormat::ProportionalHeight);
-        if (!block.textList()) bf.setBottomMargin(Pt(5));
-        else bf.setBottomMargin(Pt(2));
+        if (!block.textList())
+            bf.setBottomMargin(Pt(5));
+        else
+            bf.setBottomMargin(Pt(2));
         if (block.textList() && !block.next().textList()) bf.setBottomMargin(Pt(6));
         QTextCursor(block).setBlockFormat(bf);
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -370,8 +370,8 @@ void GuideDocument::InsertContents() {
         lf.setProperty(RoleProperty, ContentsLine);
         lf.setTextIndent(top ? 0 : Pt(22));
         lf.setTopMargin(top ? Pt(5) : Pt(1));
-        lf.setTabPositions({QTextOption::Tab(
-            FormatLength(body_.width()) - lf.textIndent() - Pt(1), QTextOption::RightTab)});
+        lf.setTabPositions({QTextOption::Tab(FormatLength(body_.width()) - lf.textIndent() - Pt(1),
+                                             QTextOption::RightTab)});
         QTextCharFormat lc;
         QFont lfont(top ? kSans : kSerif);
         lfont.setPointSizeF(kBodyPoints);

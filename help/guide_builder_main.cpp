@@ -1,5 +1,6 @@
 // lumiquot_guide_builder: typesets the guide from its Markdown source into an A4 PDF.
 //   lumiquot_guide_builder [--figures DIR]... SOURCE.md OUTPUT.pdf
+#include <QAbstractTextDocumentLayout>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -8,7 +9,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 #include <cstdio>
 
 #include "help/GuideDocument.h"
@@ -64,12 +64,17 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%6.0f %6.0f h%d l%d v%d [%s]\n",
                          guide.Document().documentLayout()->blockBoundingRect(b).top(),
                          guide.Document().documentLayout()->blockBoundingRect(b).height(),
-                         b.blockFormat().headingLevel(), b.layout()->lineCount(), b.isVisible(), qPrintable(b.text().left(30)));
+                         b.blockFormat().headingLevel(), b.layout()->lineCount(), b.isVisible(),
+                         qPrintable(b.text().left(30)));
     if (qEnvironmentVariableIsSet("GUIDE_DUMP")) {
         QTextBlock b = guide.Document().begin();
-        std::fprintf(stderr, "title: %f top %f size %f %s\n", b.begin().fragment().charFormat().fontPointSize(), b.blockFormat().topMargin(), b.charFormat().fontPointSize(), qPrintable(b.begin().fragment().charFormat().font().toString()));
+        std::fprintf(stderr, "title: %f top %f size %f %s\n",
+                     b.begin().fragment().charFormat().fontPointSize(), b.blockFormat().topMargin(),
+                     b.charFormat().fontPointSize(),
+                     qPrintable(b.begin().fragment().charFormat().font().toString()));
         const auto props = b.begin().fragment().charFormat().properties();
-        for (auto it = props.begin(); it != props.end(); ++it) std::fprintf(stderr, "  %x = %s\n", it.key(), qPrintable(it.value().toString()));
+        for (auto it = props.begin(); it != props.end(); ++it)
+            std::fprintf(stderr, "  %x = %s\n", it.key(), qPrintable(it.value().toString()));
     }
     writer.setTitle(guide.Title());
     writer.setCreator(QStringLiteral("lumiquot_guide_builder"));
