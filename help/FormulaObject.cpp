@@ -37,6 +37,7 @@ class Typesetter {
         QFont f = base_;
         f.setPointSizeF(base_.pointSizeF() * scale);
         f.setItalic(italic);
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 0.05);  // no ligatures, as in the text
         return f;
     }
 

@@ -282,6 +282,15 @@ void GuideDocument::StyleBlocks() {
             c.mergeCharFormat(mono);
         }
     }
+    // No ligatures: "fl" in "Reflexion" must stay two letters for search and copy.
+    // Qt sets no ligatures where a letter spacing is given, so give a tiny one.
+    QTextCursor all(&doc_);
+    all.select(QTextCursor::Document);
+    QTextCharFormat spaced;
+    spaced.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+    spaced.setFontLetterSpacing(0.05);  // device pixels: 0.001 mm
+    all.mergeCharFormat(spaced);
+
     // Tables: thin rules, some padding, header row bold on grey.
     for (QTextFrame* frame : doc_.rootFrame()->childFrames()) {
         auto* table = qobject_cast<QTextTable*>(frame);
