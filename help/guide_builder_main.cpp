@@ -1,6 +1,5 @@
 // lumiquot_guide_builder: typesets the guide from its Markdown source into an A4 PDF.
 //   lumiquot_guide_builder [--figures DIR]... SOURCE.md OUTPUT.pdf
-#include <QAbstractTextDocumentLayout>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -8,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextBlock>
 #include <cstdio>
 
 #include "help/GuideDocument.h"
@@ -59,23 +57,6 @@ int main(int argc, char** argv) {
     if (!overfull.isEmpty())
         return Fail(QStringLiteral("lines wider than the page: ") +
                     overfull.join(QStringLiteral(" | ")));
-    if (qEnvironmentVariableIsSet("GUIDE_DUMP"))
-        for (QTextBlock b = guide.Document().begin(); b.isValid(); b = b.next())
-            std::fprintf(stderr, "%6.0f %6.0f h%d l%d v%d [%s]\n",
-                         guide.Document().documentLayout()->blockBoundingRect(b).top(),
-                         guide.Document().documentLayout()->blockBoundingRect(b).height(),
-                         b.blockFormat().headingLevel(), b.layout()->lineCount(), b.isVisible(),
-                         qPrintable(b.text().left(30)));
-    if (qEnvironmentVariableIsSet("GUIDE_DUMP")) {
-        QTextBlock b = guide.Document().begin();
-        std::fprintf(stderr, "title: %f top %f size %f %s\n",
-                     b.begin().fragment().charFormat().fontPointSize(), b.blockFormat().topMargin(),
-                     b.charFormat().fontPointSize(),
-                     qPrintable(b.begin().fragment().charFormat().font().toString()));
-        const auto props = b.begin().fragment().charFormat().properties();
-        for (auto it = props.begin(); it != props.end(); ++it)
-            std::fprintf(stderr, "  %x = %s\n", it.key(), qPrintable(it.value().toString()));
-    }
     writer.setTitle(guide.Title());
     writer.setCreator(QStringLiteral("lumiquot_guide_builder"));
     if (!printer.Print(guide, error)) return Fail(error);
