@@ -76,10 +76,16 @@ void GuideNumbers::Run(const GuideCase& c) {
         EXPECT_TRUE(answerer.boxes().empty()) << c.name;
     }
     if (c.readoutS) {
+        // The guide writes the readouts as on a German system; the window uses the
+        // separator of this one.
+        const QString sep = QLocale().decimalPoint();
+        auto local = [&sep](const char* text) {
+            return QString::fromUtf8(text).replace(u',', sep).toStdString();
+        };
         QTest::mouseMove(ui.MinKS, Event(c.place, c.time));
         QTest::qWait(10);
-        EXPECT_EQ(ui.EreignisEdit->text().toStdString(), c.readoutS) << c.name;
-        EXPECT_EQ(ui.Ereignis2Edit->text().toStdString(), c.readoutS2) << c.name;
+        EXPECT_EQ(ui.EreignisEdit->text().toStdString(), local(c.readoutS)) << c.name;
+        EXPECT_EQ(ui.Ereignis2Edit->text().toStdString(), local(c.readoutS2)) << c.name;
         EXPECT_TRUE(guide.contains(QString::fromUtf8(c.readoutS))) << c.name;
         EXPECT_TRUE(guide.contains(QString::fromUtf8(c.readoutS2))) << c.name;
     }
@@ -152,8 +158,6 @@ std::vector<GuideCase> Cases() {
 }
 
 TEST_P(GuideNumbers, MatchTheWindow) {
-    if (QLocale().decimalPoint() != QLatin1String(","))
-        GTEST_SKIP() << "the guide quotes the readouts with a decimal comma";
     for (const GuideCase& c : Cases()) {
         SCOPED_TRACE(c.name);
         form = MakeForm(GetParam());
