@@ -13,8 +13,8 @@
 #include <QTextTable>
 #include <cmath>
 
+#include "help/FigureObject.h"
 #include "help/FormulaObject.h"
-#include "help/SvgFigureObject.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ GuideDocument::GuideDocument(QPaintDevice* device, QSizeF body)
     : device_(device),
       body_(body),
       formulas_(std::make_unique<FormulaObject>()),
-      figures_(std::make_unique<SvgFigureObject>()) {
+      figures_(std::make_unique<FigureObject>()) {
     doc_.documentLayout()->setPaintDevice(device_);
     doc_.setDocumentMargin(0);
     doc_.setPageSize(body_);
@@ -79,7 +79,7 @@ GuideDocument::GuideDocument(QPaintDevice* device, QSizeF body)
     o.setUseDesignMetrics(true);
     doc_.setDefaultTextOption(o);
     FormulaObject::Register(&doc_, formulas_.get());
-    SvgFigureObject::Register(&doc_, figures_.get());
+    FigureObject::Register(&doc_, figures_.get());
 }
 
 GuideDocument::~GuideDocument() = default;
@@ -166,7 +166,8 @@ bool GuideDocument::SetObjects(const QStringList& figureFolders, QString& error)
             c.setPosition(frag.position());
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.removeSelectedText();
-            if (!SvgFigureObject::Insert(c, path, body_.width() * std::min(widthShare, 1.0), error))
+            if (!FigureObject::Insert(c, path, body_.width() * std::min(widthShare, 1.0),
+                                      body_.width(), device_->logicalDpiX(), error))
                 return false;
             QTextBlockFormat bf = c.blockFormat();
             bf.setAlignment(Qt::AlignHCenter);

@@ -8,7 +8,7 @@
 #include <memory>
 
 class FormulaObject;
-class SvgFigureObject;
+class FigureObject;
 class QPaintDevice;
 
 class GuideDocument {
@@ -46,7 +46,7 @@ class GuideDocument {
     QSizeF body_;
     QTextDocument doc_;
     std::unique_ptr<FormulaObject> formulas_;
-    std::unique_ptr<SvgFigureObject> figures_;
+    std::unique_ptr<FigureObject> figures_;
     QString title_;
     // Heading blocks listed in the contents, and the contents line of each.
     QList<QTextBlock> headings_;

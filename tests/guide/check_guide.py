@@ -8,8 +8,9 @@
   character of the source's prose (umlauts, ß, k², ´, t₁, −, √ ...) correctly
   encoded; the program's own texts quoted in the guide; the formulas' parts;
 - pdftotext -bbox: no word reaches into the side margins (no overfull line);
-- the figures: no raster image in the file (pdfimages), and on each page with a
-  figure caption the colours the program draws with (rendered by pdftoppm).
+- the figures: images only for the PNG figures, at 300 ppi or more (pdfimages),
+  and on each page with a figure caption the colours the program draws with
+  (rendered by pdftoppm).
 
 Usage: check_guide.py GUIDE.pdf SOURCE.md
 Standard library only. Exit status 0 on success, 1 on failure, 77 when
@@ -167,13 +168,20 @@ def main():
     chk.expect(not outside, "no word in the side margins%s" % (": " + " ".join(outside[:8])
                                                               if outside else ""))
 
+    # SVG figures become vectors; only the PNG figures may be images, at 300 dpi or more.
     images = run("pdfimages", "-list", pdf).decode("utf-8").splitlines()[2:]
-    chk.expect(not images, "no raster images: the figures are vectors (%d images)" % len(images))
+    rasters = len(re.findall(r"\]\([^)]*\.png\)", md))
+    chk.expect(len(images) == rasters, "%d raster images for %d PNG figures: the SVG figures "
+               "are vectors" % (len(images), rasters))
+    for line in images:
+        cols = line.split()
+        ppi = min(int(cols[12]), int(cols[13]))
+        chk.expect(ppi >= 300, "image on page %s at %d ppi" % (cols[0], ppi))
     figure_pages = [p for p in range(1, pages + 1) if "Abbildung " in text_of(pdf, p)]
     chk.expect(len(figure_pages) >= 2, "figure captions on pages %s" % figure_pages)
     with tempfile.TemporaryDirectory() as tmp:
         for p in figure_pages:
-            ppm = run("pdftoppm", "-r", "60", "-f", str(p), "-l", str(p), pdf)
+            ppm = run("pdftoppm", "-r", "150", "-f", str(p), "-l", str(p), pdf)
             colours = colours_in(ppm)
             for name, test in (("blue world line", lambda c: c[2] > 200 and c[0] < 80 and c[1] < 80),
                                ("red light path or lime line",

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 
+#include "help/FigureObject.h"
 #include "help/FormulaObject.h"
 #include "help/GuideDocument.h"
 #include "help/GuidePrinter.h"
-#include "help/SvgFigureObject.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ TEST_F(GuideTest, HeadingsAreNumberedAndListedWithTheirPages) {
 
 TEST_F(GuideTest, FiguresAndFormulasBecomeObjectsWithNumberedCaptions) {
     ASSERT_TRUE(Load(kSource)) << error.toStdString();
-    EXPECT_EQ(Objects(SvgFigureObject::Type), 1);
+    EXPECT_EQ(Objects(FigureObject::Type), 1);
     EXPECT_EQ(Objects(FormulaObject::Type), 1);
     EXPECT_TRUE(Texts().contains(QStringLiteral("Abbildung 1: Ein Bild")));
 }
