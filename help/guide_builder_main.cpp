@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
     cl.process(app);
     const QStringList args = cl.positionalArguments();
     if (args.size() != 2) return Fail(QStringLiteral("expected SOURCE.md OUTPUT.pdf (see --help)"));
+
+    // Without its fonts the guide would be set in whatever the system offers.
+    for (const char* family : {"DejaVu Serif", "DejaVu Sans", "DejaVu Sans Mono"})
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            return Fail(QStringLiteral("the font '%1' is not installed (Debian: fonts-dejavu-core)")
+                            .arg(QString::fromLatin1(family)));
 
     QFile source(args[0]);
     if (!source.open(QIODevice::ReadOnly))
