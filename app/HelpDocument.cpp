@@ -41,7 +41,7 @@ QString Find(const QStringList& folders) {
 QString CannotOpenText(const QString& path) {
     return QStringLiteral(
                "Die Erläuterung wurde gefunden, kann aber nicht angezeigt werden: "
-               "Es ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.\r"
+               "Es ist wohl kein Programm zum Anzeigen von PDF-Dateien eingerichtet.\r"
                "Öffnen Sie die Datei bitte selbst:\r%1")
         .arg(QDir::toNativeSeparators(path));
 }
