@@ -100,8 +100,11 @@ class TCanvas {
     const QImage& image() const;
     QSize size() const { return image_.size(); }
     const std::vector<CanvasOp>& ops() const { return ops_; }
-    // The part of the picture that has kept the recorded call ops()[k].
+    // The region of the picture that has kept the recorded call ops()[k].
     QSize keptSize(std::size_t k) const { return kept_[k]; }
+    // The width of the text cell of the recorded TextOut ops()[k], as measured
+    // when it was called.
+    int textAdvance(std::size_t k) const { return paints_[k].advance; }
     // The picture at a device pixel ratio: for 1 the picture itself; otherwise
     // the recorded calls drawn again onto size*dpr device pixels (with that
     // devicePixelRatio set), each line pixel as a crisp block of device pixels

@@ -27,7 +27,7 @@ std::int64_t FirstTrue(std::int64_t lo, std::int64_t hi, Pred pred) {
 QColor LineColor(const CanvasLine& line, TColor background) {
     if (line.mode == pmCopy) return ColorToQColor(line.color);
     // A vector has no pixel below it to combine with: the pen mode is applied
-    // to the background, which is what it gives on an empty part of the picture.
+    // to the background, which is what it gives on an empty area of the picture.
     const std::uint32_t pen = ColorToQColor(line.color).rgb() & 0x00FFFFFFu;
     const std::uint32_t dest = ColorToQColor(background).rgb() & 0x00FFFFFFu;
     return QColor::fromRgb(ApplyPenMode(line.mode, pen, dest));
@@ -96,10 +96,20 @@ void TPictureReplay::paint(QPainter& p) const {
     p.save();
     p.setRenderHint(QPainter::Antialiasing, smooth_);
     p.setRenderHint(QPainter::TextAntialiasing, true);
-    const QRect whole(QPoint(0, 0), logical);
-    p.fillRect(whole, ColorToQColor(canvas_.background()));
+    p.fillRect(QRect(QPoint(0, 0), backgroundArea_.value_or(logical)),
+               ColorToQColor(canvas_.background()));
     // What has been drawn so far, to know whether a text's cell must be filled.
     std::vector<QRectF> drawn;
+    // The pen and font are set only when they change: a vector device writes
+    // its state anew at each change (SVG: one group per state).
+    std::optional<QPen> currentPen;
+    std::optional<QFont> currentFont;
+    std::optional<QFontMetrics> metrics;
+    const auto usePen = [&](const QPen& pen) {
+        if (currentPen && *currentPen == pen) return;
+        p.setPen(pen);
+        currentPen = pen;
+    };
     const auto& ops = canvas_.ops();
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const QSize clip = canvas_.keptSize(k).boundedTo(logical);
@@ -109,7 +119,7 @@ void TPictureReplay::paint(QPainter& p) const {
             QPen pen(LineColor(*line, canvas_.background()), lineWidth_, Qt::SolidLine, Qt::FlatCap,
                      Qt::MiterJoin);
             if (v->step > 0) pen.setDashPattern({v->step / lineWidth_, v->step / lineWidth_});
-            p.setPen(pen);
+            usePen(pen);
             p.drawLine(v->segment);
             const qreal grow = lineWidth_;
             drawn.push_back(QRectF(v->segment.p1(), v->segment.p2())
@@ -117,19 +127,24 @@ void TPictureReplay::paint(QPainter& p) const {
                                 .adjusted(-grow, -grow, grow, grow));
         } else {
             const CanvasText& text = std::get<CanvasText>(ops[k]);
-            const QFontMetrics fm(text.font);
-            const QRect cell(text.pos, QSize(fm.horizontalAdvance(text.text), fm.height()));
-            const QRect shown = cell.intersected(QRect(QPoint(0, 0), clip));
-            if (shown.isEmpty()) continue;
-            const bool cut = shown != cell;
-            if (cut) p.setClipRect(shown);
+            if (!currentFont || !currentFont->isCopyOf(text.font)) {
+                p.setFont(text.font);
+                currentFont = text.font;
+                metrics.emplace(text.font);
+            }
+            const QFontMetrics& fm = *metrics;
+            const QRect clipRect(QPoint(0, 0), clip);
+            const QRect cell(text.pos, QSize(canvas_.textAdvance(k), fm.height()));
             // The cell is filled only where it would change something: a colour
             // other than the background's, or something drawn before below it.
             bool fill = text.background != canvas_.background();
             for (const QRectF& r : drawn) fill = fill || r.intersects(cell);
+            const QRect shown = cell.intersected(clipRect);
+            if (shown.isEmpty()) continue;
+            const bool cut = shown != cell;
+            if (cut) p.setClipRect(shown);
             if (fill) p.fillRect(cell, ColorToQColor(text.background));
-            p.setFont(text.font);
-            p.setPen(ColorToQColor(text.color));
+            usePen(QPen(ColorToQColor(text.color)));
             p.drawText(QPointF(text.pos.x(), text.pos.y() + fm.ascent()), text.text);
             if (cut) p.setClipping(false);
             drawn.push_back(QRectF(cell));

@@ -32,6 +32,9 @@ class TPictureReplay {
     // draws) and whether lines and texts are drawn antialiased.
     void setLineWidth(qreal width) { lineWidth_ = width; }
     void setSmooth(bool smooth) { smooth_ = smooth; }
+    // The area filled with the picture's background before the calls are
+    // drawn (the picture's own size unless set; a figure adds its caption).
+    void setBackgroundArea(QSize area) { backgroundArea_ = area; }
 
     QSize size() const { return canvas_.size(); }
     // Draws the whole picture, background first, with its top-left corner at the
@@ -42,4 +45,5 @@ class TPictureReplay {
     const TCanvas& canvas_;
     qreal lineWidth_ = 1.0;
     bool smooth_ = false;
+    std::optional<QSize> backgroundArea_;
 };

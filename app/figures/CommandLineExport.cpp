@@ -1,6 +1,5 @@
 #include "app/figures/CommandLineExport.h"
 
-#include <QFont>
 #include <QPushButton>
 #include <cstdio>
 
@@ -35,13 +34,6 @@ QPushButton* ButtonOf(Ui::TForm1& ui, ExportShow show) {
 }
 
 }  // namespace
-
-QFont FigureCaptionFont(const TForm1& form) {
-    QFont font = form.ui()->MinKS->font();
-    font.setBold(false);
-    font.setPixelSize(13);
-    return font;
-}
 
 int ExportFigure(TForm1& form, const ExportRequest& request, const char* programName) {
     Ui::TForm1& ui = *form.ui();

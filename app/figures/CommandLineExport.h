@@ -3,12 +3,8 @@
 // presses the drawing button as a user would, and writes the figure.
 #include "app/figures/ExportArguments.h"
 
-class QFont;
 class TForm1;
 
 // Returns the exit status: 0 written, 2 the file could not be written. Warnings
 // of the drawing go to standard error. Needs the application object.
 int ExportFigure(TForm1& form, const ExportRequest& request, const char* programName);
-
-// The caption font of exported figures.
-QFont FigureCaptionFont(const TForm1& form);

@@ -24,7 +24,11 @@ TFigure::TFigure(const TCanvas& canvas, QStringList caption, QFont font)
         if (widest <= width) break;
         font_.setPixelSize(font_.pixelSize() - 1);
     }
-    captionHeight_ = 2 * kCaptionPad + int(caption_.size()) * QFontMetrics(font_).lineSpacing();
+    // Each line centred under the picture.
+    const QFontMetrics fm(font_);
+    for (const QString& line : caption_)
+        captionX_.push_back((canvas_.size().width() - fm.horizontalAdvance(line)) / 2);
+    captionHeight_ = 2 * kCaptionPad + int(caption_.size()) * fm.lineSpacing();
 }
 
 QSize TFigure::size() const { return canvas_.size() + QSize(0, captionHeight_); }
@@ -52,31 +56,22 @@ QImage TFigure::raster(int scale) const {
 }
 
 void TFigure::paint(QPainter& p, qreal lineWidth, bool smooth) const {
-    p.save();
-    // The replay fills the picture's part; the caption's part is filled here.
-    if (captionHeight_ > 0)
-        p.fillRect(QRect(0, canvas_.size().height(), canvas_.size().width(), captionHeight_),
-                   ColorToQColor(canvas_.background()));
     TPictureReplay replay(canvas_);
     replay.setLineWidth(lineWidth);
     replay.setSmooth(smooth);
+    replay.setBackgroundArea(size());
     replay.paint(p);
     paintCaption(p);
-    p.restore();
 }
 
 void TFigure::paintCaption(QPainter& p) const {
     if (caption_.isEmpty()) return;
     const QFontMetrics fm(font_);
-    p.save();
     p.setFont(font_);
     p.setPen(QColor(0, 0, 0));
-    const int width = canvas_.size().width();
     int baseline = canvas_.size().height() + kCaptionPad + fm.ascent();
-    for (const QString& line : caption_) {
-        const int x = (width - fm.horizontalAdvance(line)) / 2;
-        p.drawText(QPoint(x, baseline), line);
+    for (qsizetype i = 0; i < caption_.size(); ++i) {
+        p.drawText(QPoint(captionX_[std::size_t(i)], baseline), caption_[i]);
         baseline += fm.lineSpacing();
     }
-    p.restore();
 }

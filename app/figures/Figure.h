@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <vector>
 
 #include "platform/Canvas.h"
 
@@ -16,6 +17,7 @@ class TFigure {
 
     const TCanvas& canvas() const { return canvas_; }
     const QStringList& caption() const { return caption_; }
+    const QFont& captionFont() const { return font_; }
     // The whole figure in the picture's logical pixels.
     QSize size() const;
     int captionHeight() const { return captionHeight_; }
@@ -25,6 +27,7 @@ class TFigure {
     QImage raster(int scale) const;
     // The figure as vector, its top-left at the painter's origin, in logical
     // pixels; `lineWidth` in logical pixels, `smooth` antialiases the lines.
+    // Leaves the painter with the caption's pen and font.
     void paint(QPainter& p, qreal lineWidth = 1.0, bool smooth = false) const;
 
   private:
@@ -33,5 +36,6 @@ class TFigure {
     const TCanvas& canvas_;
     QStringList caption_;
     QFont font_;
+    std::vector<int> captionX_;  // the left end of each caption line
     int captionHeight_ = 0;
 };

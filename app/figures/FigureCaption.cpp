@@ -1,6 +1,7 @@
 #include "app/figures/FigureCaption.h"
 
 #include "app/TForm1.h"
+#include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "ui_Form1.h"
 
@@ -23,4 +24,11 @@ QStringList FigureCaptionOf(const TForm1& form) {
                      QStringLiteral(", t = ") + Shown(ui.tEinsteinEdit) + gap +
                      QStringLiteral("Einstein empfängt: ") + Shown(ui.T_R_Edit);
     return lines;
+}
+
+QFont FigureCaptionFont(const TForm1& form) {
+    QFont font = form.ui()->MinKS->font();
+    font.setBold(false);
+    font.setPixelSize(13);
+    return font;
 }

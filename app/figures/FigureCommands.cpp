@@ -7,16 +7,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <array>
 
 #include "app/TForm1.h"
-#include "app/figures/CommandLineExport.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
@@ -64,6 +68,22 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     // the focus) offers the figure commands.
     ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
     ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Ctrl+C in a text field copies its selected text; without a selection it
+    // copies the picture.
+    for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
+    // The presentation window closes with the main window.
+    form->installEventFilter(this);
+}
+
+bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == form_ && event->type() == QEvent::Close && presentation_) presentation_->close();
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* field = qobject_cast<QLineEdit*>(watched);
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Not taken by the field: the shortcut goes to "Bild kopieren".
+        if (field && !field->hasSelectedText() && key->matches(QKeySequence::Copy)) return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 TFigureCommands::~TFigureCommands() = default;
@@ -102,6 +122,12 @@ void TFigureCommands::saveFigure() {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // In the program's language, whatever translations Qt has.
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
     QStringList filters;
     for (const FileType& t : kFileTypes) filters << QString::fromUtf8(t.filter);
     dialog.setNameFilters(filters);
@@ -158,7 +184,22 @@ void TFigureCommands::printFigure() {
     auto* layout = new QVBoxLayout(tab);
     QCheckBox* caption = CaptionBox(withCaption_, tab);
     layout->addWidget(caption);
+    // A preview of the page with the printer as chosen so far.
+    auto* preview = new QPushButton(QStringLiteral("&Vorschau …"), tab);
+    preview->setObjectName(QStringLiteral("VorschauBtn"));
+    layout->addWidget(preview, 0, Qt::AlignLeft);
     layout->addStretch();
+    connect(preview, &QPushButton::clicked, &dialog, [this, &printer, &dialog, caption] {
+        const bool kept = withCaption_;
+        withCaption_ = caption->isChecked();
+        QPrintPreviewDialog view(&printer, &dialog);
+        view.setObjectName(QStringLiteral("DruckvorschauDialog"));
+        view.setWindowTitle(QStringLiteral("Druckvorschau"));
+        connect(&view, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* p) { printOn(*p); });
+        view.exec();
+        withCaption_ = kept;
+    });
     dialog.setOptionTabs({tab});
     if (dialog.exec() != QDialog::Accepted) return;
     withCaption_ = caption->isChecked();
@@ -169,6 +210,11 @@ void TFigureCommands::showPresentation() {
     if (!presentation_) {
         presentation_ = new TPraesentation(form_->ui()->MinKS, form_);
         presentation_->setAttribute(Qt::WA_DeleteOnClose);
+        // Its stored size, made smaller where the screen is.
+        if (const QScreen* screen = form_->screen()) {
+            const QSize room = screen->availableGeometry().size() * 9 / 10;
+            presentation_->resize(presentation_->size().boundedTo(room));
+        }
     }
     presentation_->show();
     presentation_->raise();

@@ -36,6 +36,9 @@ class TFigureCommands : public QObject {
     void printFigure();
     void showPresentation();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     TFigure makeFigure() const;
 

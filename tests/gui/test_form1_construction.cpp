@@ -79,7 +79,7 @@ TEST_P(Form1Test, KeyboardMovesTheBars) {
     const struct {
         Qt::Key key;
         int position;  // of vScroll afterwards
-    } keys[] = {{Qt::Key_End, 99},  {Qt::Key_Left, 98},     {Qt::Key_Up, 97},
+    } keys[] = {{Qt::Key_End, 99},   {Qt::Key_Left, 98},    {Qt::Key_Up, 97},
                 {Qt::Key_Right, 98}, {Qt::Key_Down, 99},    {Qt::Key_Right, 99},
                 {Qt::Key_Home, 1},   {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}};
     ui().vScroll->setFocus();

@@ -28,7 +28,7 @@ void ExpectSegments(const std::vector<CanvasLine>& got, const std::vector<Seg>& 
 }
 
 class FrameLines : public FrameTest {
-protected:
+  protected:
     // The world lines every S' picture starts with.
     std::vector<Seg> WorldLines(float v) {
         return {{Event(0, 0), Event(0, 20), clLime},
@@ -38,8 +38,8 @@ protected:
         std::vector<Seg> out;
         for (int i = 0; i <= 3; ++i) {
             const kcalc::FrameLine l = kcalc::FrameLineAt(v, i);
-            const QPoint end = l.e > 20.0f ? Event(kcalc::CrossingOf20(l.D, v), 20)
-                                           : Event(20, l.e);
+            const QPoint end =
+                l.e > 20.0f ? Event(kcalc::CrossingOf20(l.D, v), 20) : Event(20, l.e);
             out.push_back({Event(0, l.d), end, clAqua});
         }
         return out;
@@ -49,8 +49,8 @@ protected:
         for (int i = -1; i <= 3; ++i) {
             if (horizontal()) {
                 const horizontal::Segment s = horizontal::EqualPlaceLine(v, i, 20.0f);
-                out.push_back({Pixel(s.from.time, s.from.place), Pixel(s.to.time, s.to.place),
-                               clFuchsia});
+                out.push_back(
+                    {Pixel(s.from.time, s.from.place), Pixel(s.to.time, s.to.place), clFuchsia});
             } else {
                 const kcalc::FrameLine l = kcalc::FrameLineAt(v, i);
                 out.push_back({Event(l.d, 0), Event(l.e, 20), clFuchsia});
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(BothBuilds, FrameLines, ::testing::Values(Build::V11, B
                          BuildName);
 
 class Readout : public FrameTest {
-protected:
+  protected:
     void Move(int col, int row) { form->MinKSMouseMove(0, col, row); }
     // Column and row whose world value reads exactly `value`, searched.
     int ColumnOf(float value) {
@@ -177,8 +177,7 @@ TEST_P(Readout, TypedTextIsOverwrittenByTheNextMovement) {
     EXPECT_NE(ui().EreignisEdit->text(), "getippt");
 }
 
-INSTANTIATE_TEST_SUITE_P(BothBuilds, Readout, ::testing::Values(Build::V11, Build::V12),
-                         BuildName);
+INSTANTIATE_TEST_SUITE_P(BothBuilds, Readout, ::testing::Values(Build::V11, Build::V12), BuildName);
 
 TEST(InfoBox, InfoShowsTheSameBoxEachTime) {
     TForm1 form;

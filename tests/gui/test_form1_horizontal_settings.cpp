@@ -25,7 +25,8 @@ TEST(HorizontalSettings, WidthsOfTheWrappedLabelsAndTheBevel) {
     const struct {
         const char* name;
         int v11, v12;
-    } rows[] = {{"Label3", 201, 153}, {"Label6", 213, 217}, {"Label7", 190, 229}, {"Bevel1", 241, 242}};
+    } rows[] = {
+        {"Label3", 201, 153}, {"Label6", 213, 217}, {"Label7", 190, 229}, {"Bevel1", 241, 242}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         QWidget* a = v11.findChild<QWidget*>(r.name);
@@ -45,7 +46,7 @@ TEST(HorizontalSettings, ButtonFontHeights) {
         const char* name;
         int v11, v12;
     } rows[] = {{"BitBtn1", 16, 17}, {"GleichZeitBtn", 13, 15}, {"GleichOrtBtn", 13, 15},
-                {"W2Btn", 13, 15}, {"KSBtn", 13, 13}, {"KS2Btn", 13, 13}};
+                {"W2Btn", 13, 15},   {"KSBtn", 13, 13},         {"KS2Btn", 13, 13}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         auto* a = v11.findChild<QPushButton*>(r.name);
@@ -55,7 +56,8 @@ TEST(HorizontalSettings, ButtonFontHeights) {
         EXPECT_EQ(b->font().pixelSize(), r.v12);
         EXPECT_EQ(b->font().family(), "Arial");
         EXPECT_TRUE(b->font().bold());
-        EXPECT_EQ(a->palette().color(QPalette::ButtonText), b->palette().color(QPalette::ButtonText));
+        EXPECT_EQ(a->palette().color(QPalette::ButtonText),
+                  b->palette().color(QPalette::ButtonText));
     }
 }
 

@@ -10,9 +10,13 @@
 namespace {
 
 template <class T>
-concept HasPositionX = requires(T& k) { k.x(); };
+concept HasPositionX = requires(T& k) {
+    k.x();
+};
 template <class T>
-concept HasPositionY = requires(T& k) { k.y(); };
+concept HasPositionY = requires(T& k) {
+    k.y();
+};
 
 std::vector<CanvasLine> Lines(const TKoordinatensystem& ks) {
     std::vector<CanvasLine> out;
@@ -112,9 +116,9 @@ TEST_F(MinKS, WorldToPixel) {
         float x, y;
         int col, row;
     } rows[] = {
-        {0, 0, 50, 446},     {5, 5, 149, 342},  {10, 10, 248, 238}, {15, 15, 347, 134},
-        {20, 20, 446, 30},   {-1, -1, 30, 467}, {0, 21.45f, 50, 0}, {0, 21.5f, 50, -10},
-        {25, 25, 545, -10},  {0, -1.4f, 50, 475}, {0, -1.5f, 50, 476}, {-5, 0, -49, 446},
+        {0, 0, 50, 446},    {5, 5, 149, 342},    {10, 10, 248, 238},  {15, 15, 347, 134},
+        {20, 20, 446, 30},  {-1, -1, 30, 467},   {0, 21.45f, 50, 0},  {0, 21.5f, 50, -10},
+        {25, 25, 545, -10}, {0, -1.4f, 50, 475}, {0, -1.5f, 50, 476}, {-5, 0, -49, 446},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(testing::Message() << r.x << ", " << r.y);
@@ -126,7 +130,10 @@ TEST_F(MinKS, PixelToWorld) {
     const struct {
         int column;
         float x;
-    } cols[] = {{50, 9.99999974737875e-06f}, {248, 10.000005f}, {446, 20.0f}, {44, -0.3030202f},
+    } cols[] = {{50, 9.99999974737875e-06f},
+                {248, 10.000005f},
+                {446, 20.0f},
+                {44, -0.3030202f},
                 {0, -2.525241f}};
     for (const auto& c : cols) {
         ks.setXint(c.column);

@@ -1,0 +1,146 @@
+#!/usr/bin/env python3
+"""The command-line export seen from outside, with no display at all: each
+format and drawing writes a valid file and exits 0; each bad argument prints
+one line naming the problem, exits 2 and writes nothing.
+
+Usage: export_cli.py PROGRAM
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+
+program = os.path.abspath(sys.argv[1])
+name = os.path.basename(program)
+faults = []
+
+env = {k: v for k, v in os.environ.items()
+       if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+
+
+def run(args, cwd):
+    p = subprocess.run([program] + args, cwd=cwd, env=env, capture_output=True,
+                       text=True, timeout=60)
+    return p.returncode, p.stdout, p.stderr
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        return None
+    return struct.unpack(">II", head[16:24])
+
+
+def fault(what):
+    faults.append(what)
+    print("FAULT %s: %s" % (name, what))
+
+
+# (arguments, check of the written file)
+GOOD = [
+    (["--export", "f.svg", "--v", "0.5", "--T", "2", "--show", "zeichne"], "svg"),
+    (["--export", "f.pdf", "--v", "0,5", "--T", "2,0"], "pdf"),
+    (["--export", "f.png"], ("png", 952, None)),
+    (["--export", "f.png", "--scale", "1", "--no-caption"], ("png", 476, 476)),
+    (["--export", "f.png", "--scale", "4", "--no-caption", "--show", "ks2"], ("png", 1904, 1904)),
+    (["--export", "F.PNG", "--k", "2", "--show", "go"], ("png", 952, None)),
+    (["--export=f.svg", "--show=gz", "--v=0.99"], "svg"),
+    (["--export", "f.svg", "--show", "ks"], "svg"),
+    (["--export", "f.svg", "--show", "w2", "-platform", "offscreen"], "svg"),
+]
+
+for args, check in GOOD:
+    with tempfile.TemporaryDirectory() as work:
+        status, out, err = run(args, work)
+        # The file is the value of --export.
+        given = next(a for a in args if a.startswith("--export"))
+        target = os.path.join(work, given.split("=")[1] if "=" in given
+                              else args[args.index(given) + 1])
+        if status != 0:
+            fault("%s: status %d, stderr %r" % (args, status, err))
+            continue
+        if err.strip():
+            fault("%s: stderr %r" % (args, err))
+        if not os.path.exists(target):
+            fault("%s: no file" % args)
+            continue
+        if check == "svg":
+            try:
+                root = ET.parse(target).getroot()
+                if not root.tag.endswith("svg"):
+                    fault("%s: not an svg" % args)
+            except ET.ParseError as e:
+                fault("%s: svg does not parse: %s" % (args, e))
+        elif check == "pdf":
+            with open(target, "rb") as f:
+                if not f.read(5) == b"%PDF-":
+                    fault("%s: not a pdf" % args)
+        else:
+            size = png_size(target)
+            if size is None:
+                fault("%s: not a png" % args)
+            else:
+                if size[0] != check[1]:
+                    fault("%s: width %d, expected %d" % (args, size[0], check[1]))
+                if check[2] is not None and size[1] != check[2]:
+                    fault("%s: height %d, expected %d" % (args, size[1], check[2]))
+                if check[2] is None and size[1] <= size[0]:
+                    fault("%s: no caption under the picture" % args)
+        print("ok %s %s" % (name, " ".join(args)))
+
+# A warning "Zeichne" would show goes to stderr; the figure is still written.
+with tempfile.TemporaryDirectory() as work:
+    status, out, err = run(["--export", "w.png", "--v", "0.9", "--T", "9"], work)
+    if status != 0 or not os.path.exists(os.path.join(work, "w.png")):
+        fault("warning case: status %d" % status)
+    if "warning: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
+        fault("warning case: stderr %r" % err)
+
+# Bad arguments: one line naming the problem, status 2, nothing written.
+BAD = [
+    (["--bogus"], "--bogus"),
+    (["--v", "0.5"], "--export"),
+    (["--export", "x.gif"], ".png, .svg, .pdf"),
+    (["--export", "x.png", "--v", "0.505"], "0.01 to 0.99"),
+    (["--export", "x.png", "--k", "0.5"], "1.01 to 5.00"),
+    (["--export", "x.png", "--T", "11"], "1.0 to 10.0"),
+    (["--export", "x.png", "--v", "0.5", "--k", "2"], "--k"),
+    (["--export", "x.png", "--show", "alles"], "ks, w2, zeichne, gz, go, ks2"),
+    (["--export", "x.png", "--scale", "3"], "1, 2 or 4"),
+    (["--export", "x.pdf", "--scale", "2"], "--scale"),
+    (["--export", "fehlt/x.png"], "fehlt/x.png"),
+    (["--export", "ordner.svg"], "ordner.svg"),
+    (["stray"], "stray"),
+]
+for args, names in BAD:
+    with tempfile.TemporaryDirectory() as work:
+        os.mkdir(os.path.join(work, "ordner.svg"))
+        status, out, err = run(args, work)
+        lines = err.splitlines()
+        if status != 2:
+            fault("%s: status %d, expected 2" % (args, status))
+        if len(lines) != 1:
+            fault("%s: %d lines on stderr: %r" % (args, len(lines), err))
+        elif names not in lines[0] or not lines[0].startswith(name + ": "):
+            fault("%s: %r does not name %r" % (args, lines[0], names))
+        left = sorted(os.listdir(work))
+        if left != ["ordner.svg"] or os.listdir(os.path.join(work, "ordner.svg")):
+            fault("%s: wrote %r" % (args, left))
+        print("ok %s refuses %s" % (name, " ".join(args)))
+
+# --help lists the options, --version answers; neither needs a display.
+with tempfile.TemporaryDirectory() as work:
+    status, out, err = run(["--help"], work)
+    if status != 0 or "--export FILE" not in out or "--no-caption" not in out:
+        fault("--help: status %d, %r" % (status, out))
+    status, out, err = run(["--version"], work)
+    if status != 0 or "1.0.0.0" not in out:
+        fault("--version: status %d, %r" % (status, out))
+
+if faults:
+    print("%d fault(s)" % len(faults))
+    sys.exit(1)
+print("all good")

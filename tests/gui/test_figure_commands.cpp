@@ -1,0 +1,308 @@
+// The Datei menu and the diagram's context menu as a user meets them: the
+// stored actions, the menu bar that keeps its height, the save and print
+// dialogs with "Mit Beschriftung", and the presentation window.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "Form1Fixture.h"
+#include "SvgElements.h"
+#include "app/figures/FigureCommands.h"
+#include "app/figures/FigureView.h"
+#include "app/figures/TPraesentation.h"
+
+namespace {
+
+// Runs `onModal` on the next modal dialog of type D (and object name `name`,
+// when given) once it is shown.
+template <class D>
+void WhenShown(std::function<void(D*)> onModal, QString name = {}) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, onModal, name] {
+        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
+        if (!d || !d->isVisible()) return;
+        if (!name.isEmpty() && d->objectName() != name) return;
+        timer->stop();
+        timer->deleteLater();
+        onModal(d);
+    });
+    timer->start();
+}
+
+using FigureCommands = Form1Test;
+
+struct MenuItem {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+};
+
+TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
+    const QList<QAction*> bar = ui().MainMenu1->actions();
+    ASSERT_GE(bar.size(), 2);
+    EXPECT_EQ(bar.first(), ui().Datei1->menuAction());
+    EXPECT_EQ(bar.last(), ui().Hilfe1->menuAction());
+    EXPECT_EQ(ui().Datei1->title(), "Datei");
+    const MenuItem expected[] = {
+        {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
+        {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
+        {"Drucken1", "Drucken …", "Ctrl+P"},
+        {"Praesentation1", "Präsentationsfenster", "F11"},
+        {"N2", nullptr, nullptr},
+        {"Beenden1", "Beenden", "Ctrl+Q"},
+    };
+    const QList<QAction*> items = ui().Datei1->actions();
+    ASSERT_EQ(items.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(items[i]->objectName(), expected[i].name);
+        if (!expected[i].text) {
+            EXPECT_TRUE(items[i]->isSeparator());
+            continue;
+        }
+        EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected[i].text));
+        EXPECT_EQ(items[i]->shortcut(), QKeySequence(QString::fromLatin1(expected[i].shortcut)));
+    }
+}
+
+TEST_P(FigureCommands, MenuBarKeepsItsHeightSoNothingBelowMoves) {
+    // A bar with "Hilfe" alone, in the window's font and style.
+    QMenuBar alone;
+    alone.setFont(ui().MainMenu1->font());
+    alone.addMenu(QStringLiteral("Hilfe"));
+    EXPECT_EQ(ui().MainMenu1->height(), alone.sizeHint().height());
+    EXPECT_EQ(ui().ClientScroll->geometry(), QRect(0, ui().MainMenu1->height(), form->width(),
+                                                   form->height() - ui().MainMenu1->height()));
+    EXPECT_EQ(ui().MinKS->mapTo(form.get(), QPoint(0, 0)),
+              QPoint(18, ui().MainMenu1->height() + 32));
+}
+
+TEST_P(FigureCommands, CtrlCCopiesThePictureUnlessAFieldHasSelectedText) {
+    QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+    QGuiApplication::clipboard()->clear();
+    ui().vEDit->setFocus();
+    ui().vEDit->deselect();
+    QTest::keyClick(ui().vEDit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    // With a selection the field copies its text, as text fields do.
+    ui().vEDit->selectAll();
+    QTest::keyClick(ui().vEDit, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), ui().vEDit->text());
+}
+
+TEST_P(FigureCommands, BeendenClosesTheWindow) {
+    ui().Beenden1->trigger();
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_P(FigureCommands, ContextMenuOffersTheFirstFourByMouseAndByKey) {
+    const QList<QAction*> offered = ui().MinKS->actions();
+    EXPECT_EQ(offered, (QList<QAction*>{ui().BildKopieren1, ui().BildSpeichern1, ui().Drucken1,
+                                        ui().Praesentation1}));
+    QStringList seen;
+    const auto readMenu = [&seen] {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, &seen] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            timer->stop();
+            timer->deleteLater();
+            for (QAction* a : menu->actions()) seen << a->objectName();
+            menu->close();
+        });
+        timer->start();
+    };
+    const QStringList four = {"BildKopieren1", "BildSpeichern1", "Drucken1", "Praesentation1"};
+    readMenu();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(100, 100),
+                            ui().MinKS->mapToGlobal(QPoint(100, 100)));
+    QApplication::sendEvent(ui().MinKS, &click);
+    EXPECT_EQ(seen, four);
+    // The context-menu key while the diagram has the focus: the platform turns
+    // the key into a keyboard context-menu event of the window, which goes to
+    // the focus widget.
+    seen.clear();
+    ui().MinKS->setFocusPolicy(Qt::StrongFocus);
+    ui().MinKS->setFocus();
+    ASSERT_EQ(form->focusWidget(), ui().MinKS);
+    readMenu();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(10, 10),
+                          form->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(form->windowHandle(), &key);
+    EXPECT_EQ(seen, four);
+}
+
+TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    auto* commands = form->findChild<TFigureCommands*>();
+    ASSERT_NE(commands, nullptr);
+    QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+    const QString path = dir.filePath(QStringLiteral("bild"));
+    bool checkedAtFirst = false;
+    QStringList filters;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->text(), "Mit &Beschriftung");
+        checkedAtFirst = box->isChecked();
+        box->setChecked(false);
+        filters = d->nameFilters();
+        d->selectNameFilter(filters.value(3));
+        emit d->filterSelected(filters.value(3));
+        // The name typed and Return pressed, as a user does.
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    commands->saveFigure();
+    EXPECT_TRUE(checkedAtFirst);
+    EXPECT_EQ(filters.size(), 5);
+    EXPECT_EQ(filters.value(3), "SVG-Vektorgrafik (*.svg)");
+    // Saved as SVG (its type's extension added), without the caption.
+    QFile saved(path + QStringLiteral(".svg"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const SvgElements svg = ReadSvg(saved.readAll());
+    EXPECT_TRUE(svg.wellFormed);
+    EXPECT_EQ(svg.viewBox, "0 0 476 476");
+    EXPECT_FALSE(commands->withCaption());
+    // The next dialog opens with the choice of the last one.
+    bool checkedNext = true;
+    WhenShown<QFileDialog>([&](QFileDialog* d) {
+        checkedNext = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"))->isChecked();
+        d->reject();
+    });
+    commands->saveFigure();
+    EXPECT_FALSE(checkedNext);
+}
+
+TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
+    auto* commands = form->findChild<TFigureCommands*>();
+    QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+    bool found = false, previewed = false;
+    QPageSize::PageSizeId size = QPageSize::Custom;
+    WhenShown<QPrintDialog>([&](QPrintDialog* d) {
+        auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
+        found = box && box->isChecked();
+        size = d->printer()->pageLayout().pageSize().id();
+        // The preview opens over it and closes again.
+        WhenShown<QDialog>(
+            [&](QDialog* view) {
+                previewed = true;
+                view->reject();
+                d->reject();
+            },
+            QStringLiteral("DruckvorschauDialog"));
+        auto* preview = d->findChild<QPushButton*>(QStringLiteral("VorschauBtn"));
+        if (preview) {
+            preview->click();
+        } else {
+            d->reject();
+        }
+    });
+    commands->printFigure();
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(size, QPageSize::A4);
+
+    // The page printed to a PDF file is the exported PDF's page.
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("druck.pdf")));
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    commands->printOn(printer);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
+                    .simplified()
+                    .contains(QStringLiteral("v = 0.0100 k = 1.0100 T = 2.0000")));
+}
+
+// The ink of a view: how many pixels differ from its background.
+int Ink(const QImage& img) {
+    int n = 0;
+    const QRgb bg = img.pixel(0, 0);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += img.pixel(x, y) != bg;
+    return n;
+}
+
+TEST_P(FigureCommands, PresentationFollowsEveryDrawingAndTogglesFullScreen) {
+    auto* commands = form->findChild<TFigureCommands*>();
+    ui().Praesentation1->trigger();
+    TPraesentation* p = commands->presentation();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    p->resize(900, 600);
+    QApplication::processEvents();
+    auto* view = p->findChild<TFigureView*>(QStringLiteral("Bild"));
+    auto* widths = p->findChild<QComboBox*>(QStringLiteral("LinienbreiteBox"));
+    auto* tools = p->findChild<QWidget*>(QStringLiteral("Werkzeuge"));
+    ASSERT_TRUE(view && widths && tools);
+    const int blank = Ink(view->grab().toImage());
+    QTest::mouseClick(ui().KSBtn, Qt::LeftButton);
+    QApplication::processEvents();
+    const int grid = Ink(view->grab().toImage());
+    QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+    QApplication::processEvents();
+    const QImage ks2 = view->grab().toImage();
+    EXPECT_EQ(blank, 0);
+    EXPECT_GT(grid, 0);
+    EXPECT_GT(Ink(ks2), grid);
+    // Proportions kept: a square picture, centred; nothing left of it.
+    const qreal k = view->scale();
+    EXPECT_DOUBLE_EQ(k, std::min(view->width() / 476.0, view->height() / 476.0));
+    const int left = int((view->width() - 476 * k) / 2);
+    EXPECT_EQ(Ink(ks2.copy(0, 0, left - 1, ks2.height())), 0);
+    // Thicker lines give more ink.
+    widths->setCurrentIndex(0);
+    const int thin = Ink(view->grab().toImage());
+    widths->setCurrentIndex(2);
+    const int thick = Ink(view->grab().toImage());
+    EXPECT_EQ(view->lineWidth(), 3);
+    EXPECT_GT(thick, thin);
+    // F11 toggles full screen, Escape leaves it; the main window stays usable.
+    p->activateWindow();
+    QTest::keyClick(p->windowHandle(), Qt::Key_F11);
+    EXPECT_TRUE(p->isFullScreen());
+    EXPECT_FALSE(tools->isVisible());
+    QTest::keyClick(p->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(p->isFullScreen());
+    QTest::keyClick(p->windowHandle(), Qt::Key_F11);
+    EXPECT_TRUE(p->isFullScreen());
+    QTest::keyClick(p->windowHandle(), Qt::Key_F11);
+    EXPECT_FALSE(p->isFullScreen());
+    EXPECT_FALSE(p->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    // Closing the main window closes it too.
+    form->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(commands->presentation(), nullptr);
+    form->show();
+    // F11 in the main window brings the window back.
+    ui().Praesentation1->trigger();
+    EXPECT_NE(commands->presentation(), nullptr);
+    EXPECT_TRUE(commands->presentation()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, FigureCommands, ::testing::Values(Build::V11, Build::V12),
+                         BuildName);
+
+}  // namespace

@@ -1,0 +1,363 @@
+// The exported figure seen from outside: PNG pixels against the window's
+// diagram, the SVG's elements against the recorded calls, the PDF rendered and
+// read back by poppler, the caption's texts, the clipboard, and failed saves.
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QMimeData>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <csignal>
+
+#include "Form1Fixture.h"
+#include "SvgElements.h"
+#include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
+#include "app/figures/FigureCommands.h"
+#include "app/figures/FigureFormats.h"
+#include "platform/LineRaster.h"
+#include "platform/PictureReplay.h"
+
+namespace {
+
+enum class Press { Zeichne, KS2 };
+
+struct ExportCase {
+    Build build;
+    Press press;
+};
+
+std::string CaseName(const ::testing::TestParamInfo<ExportCase>& info) {
+    return std::string(info.param.build == Build::V11 ? "lumiquot1" : "lumiquot2") +
+           (info.param.press == Press::Zeichne ? "_Zeichne" : "_KS2");
+}
+
+class FigureExport : public ::testing::TestWithParam<ExportCase> {
+  protected:
+    void SetUp() override {
+        form = MakeForm(GetParam().build);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        ui().PageControl1->setCurrentIndex(GetParam().press == Press::Zeichne ? 0 : 1);
+        StepTo(ui().vScroll, 50);
+        ModalAnswerer answer;
+        if (GetParam().press == Press::Zeichne)
+            QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
+        else
+            QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    Ui::TForm1& ui() { return *form->ui(); }
+    static void StepTo(QScrollBar* bar, int position) {
+        while (bar->value() < position) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    }
+    TFigure Figure(bool caption) {
+        return TFigure(ui().MinKS->Canvas(), caption ? FigureCaptionOf(*form) : QStringList(),
+                       FigureCaptionFont(*form));
+    }
+    // What the window shows of the diagram.
+    QImage Shown() { return ui().MinKS->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    std::unique_ptr<TForm1> form;
+};
+
+QImage Decoded(const QByteArray& png) {
+    QImage img = QImage::fromData(png, "PNG");
+    return img.convertToFormat(QImage::Format_RGB32);
+}
+
+TEST_P(FigureExport, PngAtOneEqualsTheWindowPixelForPixel) {
+    const QImage shown = Shown();
+    ASSERT_EQ(shown.size(), QSize(476, 476));
+    const QImage png = Decoded(FigurePng(Figure(false), 1));
+    ASSERT_EQ(png.size(), shown.size());
+    EXPECT_TRUE(png == shown);
+    // With the caption, the diagram's pixels are the same, the caption below them.
+    const QImage captioned = Decoded(FigurePng(Figure(true), 1));
+    ASSERT_GT(captioned.height(), 476);
+    EXPECT_TRUE(captioned.copy(0, 0, 476, 476) == shown);
+}
+
+TEST_P(FigureExport, PngAtTwoAndFourEqualTheDiagramAtThatPixelRatio) {
+    for (int scale : {2, 4}) {
+        QImage expected = ui().MinKS->Canvas().renderAt(scale);
+        expected.setDevicePixelRatio(1.0);
+        const QImage png = Decoded(FigurePng(Figure(false), scale));
+        ASSERT_EQ(png.size(), QSize(476, 476) * scale);
+        EXPECT_TRUE(png == expected) << "scale " << scale;
+        const QImage captioned = Decoded(FigurePng(Figure(true), scale));
+        EXPECT_TRUE(captioned.copy(0, 0, 476 * scale, 476 * scale) == expected);
+    }
+}
+
+TEST_P(FigureExport, SvgHoldsExactlyTheRecordedLinesAndLabels) {
+    const TCanvas& canvas = ui().MinKS->Canvas();
+    const SvgElements svg = ReadSvg(FigureSvg(Figure(false)));
+    ASSERT_TRUE(svg.wellFormed);
+    EXPECT_EQ(svg.viewBox, "0 0 476 476");
+    EXPECT_EQ(svg.others, 0);
+    // The expected lines: each recorded line that sets a pixel, from the
+    // canvas's own pixel rule, its ends half a step beyond the first and last
+    // pixel it sets (the dotted pen sets the even steps).
+    struct Expected {
+        QPointF p1, p2;
+        QColor color;
+        bool dotted;
+    };
+    std::vector<Expected> lines;
+    std::vector<const CanvasText*> texts;
+    for (const CanvasOp& op : canvas.ops()) {
+        const auto* l = std::get_if<CanvasLine>(&op);
+        if (!l) {
+            texts.push_back(&std::get<CanvasText>(op));
+            continue;
+        }
+        const bool dotted = l->style != psSolid;
+        std::int64_t first = -1, last = -1;
+        lineraster::Rasterize(l->from.x(), l->from.y(), l->to.x(), l->to.y(), 476, 476,
+                              [&](int, int, std::int64_t step) {
+                                  if (dotted && step % 2 != 0) return;
+                                  if (first < 0) first = step;
+                                  last = step;
+                              });
+        if (first < 0) continue;
+        const double dx = l->to.x() - l->from.x(), dy = l->to.y() - l->from.y();
+        const double n = std::max(std::abs(dx), std::abs(dy));
+        const auto at = [&](double t) {
+            return QPointF(l->from.x() + 0.5 + t * dx / n, l->from.y() + 0.5 + t * dy / n);
+        };
+        lines.push_back({at(first - 0.5), at(last + 0.5), ColorToQColor(l->color), dotted});
+    }
+    ASSERT_EQ(svg.lines.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Expected& e = lines[i];
+        const SvgLine& s = svg.lines[i];
+        EXPECT_NEAR(s.line.x1(), e.p1.x(), 1e-3) << i;
+        EXPECT_NEAR(s.line.y1(), e.p1.y(), 1e-3) << i;
+        EXPECT_NEAR(s.line.x2(), e.p2.x(), 1e-3) << i;
+        EXPECT_NEAR(s.line.y2(), e.p2.y(), 1e-3) << i;
+        // Dotted: the grid's axis-parallel lines, one pixel on, one off.
+        EXPECT_EQ(s.dash, e.dotted ? QStringLiteral("1,1") : QString()) << i;
+        EXPECT_EQ(s.stroke, e.color) << i;
+        EXPECT_DOUBLE_EQ(s.width, 1.0);
+    }
+    ASSERT_EQ(svg.texts.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const CanvasText& t = *texts[i];
+        const SvgText& s = svg.texts[i];
+        EXPECT_EQ(s.text, t.text) << i;
+        EXPECT_EQ(s.fill, ColorToQColor(t.color)) << i;
+        EXPECT_DOUBLE_EQ(s.at.x(), t.pos.x()) << i;
+        EXPECT_DOUBLE_EQ(s.at.y(), t.pos.y() + QFontMetrics(t.font).ascent()) << i;
+        EXPECT_EQ(s.family, t.font.family()) << i;
+        EXPECT_DOUBLE_EQ(s.size, t.font.pixelSize()) << i;
+        EXPECT_EQ(s.weight, t.font.bold() ? 700 : 400) << i;
+    }
+}
+
+TEST_P(FigureExport, SvgCaptionIsTextUnderThePicture) {
+    const TFigure figure = Figure(true);
+    const SvgElements svg = ReadSvg(FigureSvg(figure));
+    ASSERT_TRUE(svg.wellFormed);
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(476 + figure.captionHeight()));
+    QStringList below;
+    for (const SvgText& t : svg.texts)
+        if (t.at.y() > 476) below << t.text;
+    EXPECT_EQ(below, FigureCaptionOf(*form));
+}
+
+// Runs a poppler tool; its standard output, none when it failed.
+std::optional<QByteArray> Poppler(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+TEST_P(FigureExport, PdfRendersAsAnA4PageWithItsCaptionAndFontsEmbedded) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pdf = dir.filePath(QStringLiteral("figure.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(FigurePdf(Figure(true)));
+    }
+    const QByteArray info = Poppler(QStringLiteral("pdfinfo"), {pdf}).value_or(QByteArray());
+    ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) failed";
+    EXPECT_TRUE(info.contains("Pages:           1"));
+    EXPECT_TRUE(info.contains("595 x 842 pts (A4)")) << info.constData();
+    // pdftotext gives runs of blanks as one.
+    const QString text =
+        QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {pdf, "-"}).value_or(QByteArray()))
+            .simplified();
+    for (const QString& line : FigureCaptionOf(*form))
+        EXPECT_TRUE(text.contains(line.simplified()))
+            << line.toStdString() << " in " << text.toStdString();
+    const QByteArray fonts = Poppler(QStringLiteral("pdffonts"), {pdf}).value_or(QByteArray());
+    const QList<QByteArray> rows = fonts.split('\n');
+    ASSERT_GT(rows.size(), 3);
+    for (int r = 2; r < rows.size(); ++r)
+        if (!rows[r].trimmed().isEmpty()) {
+            EXPECT_TRUE(rows[r].contains(" yes ")) << rows[r].constData();
+        }
+    // Rendered at 254 dpi (100 pixels per cm): the picture's gray grid lies
+    // inside a figure 12 cm wide, centred on the page.
+    const QString out = dir.filePath(QStringLiteral("page"));
+    ASSERT_TRUE(
+        Poppler(QStringLiteral("pdftoppm"), {"-r", "254", "-png", "-singlefile", pdf, out}));
+    QImage page(out + QStringLiteral(".png"));
+    ASSERT_FALSE(page.isNull());
+    EXPECT_NEAR(page.width(), 2100, 2);
+    EXPECT_NEAR(page.height(), 2970, 2);
+    int left = page.width(), right = -1;
+    for (int y = 0; y < page.height(); y += 3)
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(page.pixel(x, y)) < 200) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    // 476 logical pixels make 12 cm; the picture's ink reaches from its left
+    // labels to its right edge label, within the 1200 pixels centred at 1050.
+    EXPECT_GE(left, 450);
+    EXPECT_LE(right, 1650);
+    EXPECT_GT(right - left, 1000);
+}
+
+TEST_P(FigureExport, ClipboardHoldsTheImageAtTwoAndTheSvg) {
+    auto* commands = form->findChild<TFigureCommands*>();
+    ASSERT_NE(commands, nullptr);
+    commands->copyFigure();
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData());
+    EXPECT_EQ(image.width(), 952);
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("image/svg+xml")));
+    const SvgElements svg = ReadSvg(data->data(QStringLiteral("image/svg+xml")));
+    EXPECT_TRUE(svg.wellFormed);
+    EXPECT_FALSE(svg.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, FigureExport,
+                         ::testing::Values(ExportCase{Build::V11, Press::Zeichne},
+                                           ExportCase{Build::V11, Press::KS2},
+                                           ExportCase{Build::V12, Press::Zeichne},
+                                           ExportCase{Build::V12, Press::KS2}),
+                         CaseName);
+
+// The caption's texts are the fields' texts; the results only after "Zeichne".
+TEST(FigureCaption, FieldTextsAndTheResultsAfterZeichne) {
+    auto form = MakeForm(Build::V11);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    Ui::TForm1& ui = *form->ui();
+    while (ui.vScroll->value() < 50)
+        ui.vScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QTest::mouseClick(ui.KSBtn, Qt::LeftButton);
+    EXPECT_EQ(FigureCaptionOf(*form), QStringList{"v = 0.5000   k = 1.7321   T = 2.0000"});
+    QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(FigureCaptionOf(*form),
+              (QStringList{QStringLiteral("v = 0.5000   k = 1.7321   T = 2.0000"),
+                           QStringLiteral("Zweistein empfängt: 3.4642   Reflexion: x = 2.0000, "
+                                          "t = 4.0000   Einstein empfängt: 6.0003")}));
+}
+
+// Failed saves: the error box names the file and the reason, the old file
+// keeps its bytes, and nothing else is left in the folder.
+class FigureSaveFailure : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        form = MakeForm(Build::V11);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        QTest::mouseClick(form->ui()->KS2Btn, Qt::LeftButton);
+        commands = form->findChild<TFigureCommands*>();
+        ASSERT_NE(commands, nullptr);
+        ASSERT_TRUE(dir.isValid());
+        old = dir.filePath(QStringLiteral("Diagramm.png"));
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old contents");
+    }
+    void ExpectOldIntactAndNothingElse() {
+        QFile f(old);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("old contents"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"Diagramm.png"});
+    }
+    void ExpectErrorBox(const ModalAnswerer& answer, const QString& reason) {
+        ASSERT_EQ(answer.boxes().size(), 1u);
+        EXPECT_EQ(answer.boxes()[0].title, "Fehler");
+        EXPECT_TRUE(answer.boxes()[0].text.contains(QDir::toNativeSeparators(old)));
+        EXPECT_TRUE(answer.boxes()[0].text.contains(reason))
+            << answer.boxes()[0].text.toStdString();
+    }
+    std::unique_ptr<TForm1> form;
+    TFigureCommands* commands = nullptr;
+    QTemporaryDir dir;
+    QString old;
+};
+
+TEST_F(FigureSaveFailure, ReadOnlyFolder) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    ModalAnswerer answer;
+    EXPECT_FALSE(commands->saveTo(old, ExportFormat::Png, 2));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ExpectErrorBox(answer, QStringLiteral("In den Ordner darf nicht geschrieben werden."));
+    ExpectOldIntactAndNothingElse();
+}
+
+TEST_F(FigureSaveFailure, DiskFull) {
+    // A file size limit below the figure's size fails the write as a full
+    // disk does, for root as well.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    ModalAnswerer answer;
+    const bool saved_ok = commands->saveTo(old, ExportFormat::Png, 4);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(saved_ok);
+    ExpectErrorBox(answer, QStringLiteral("Datenträger voll"));
+    ExpectOldIntactAndNothingElse();
+}
+
+TEST_F(FigureSaveFailure, FolderMissingAndNameOfAFolder) {
+    {
+        ModalAnswerer answer;
+        const QString missing = dir.filePath(QStringLiteral("fehlt/Diagramm.svg"));
+        EXPECT_FALSE(commands->saveTo(missing, ExportFormat::Svg, 1));
+        ASSERT_EQ(answer.boxes().size(), 1u);
+        EXPECT_TRUE(answer.boxes()[0].text.contains(QStringLiteral("Der Ordner existiert nicht.")));
+    }
+    {
+        ModalAnswerer answer;
+        EXPECT_FALSE(commands->saveTo(dir.path(), ExportFormat::Pdf, 1));
+        ASSERT_EQ(answer.boxes().size(), 1u);
+        EXPECT_TRUE(answer.boxes()[0].text.contains(QStringLiteral("keine Datei")));
+    }
+    ExpectOldIntactAndNothingElse();
+}
+
+TEST_F(FigureSaveFailure, ASuccessfulSaveReplacesTheOldFileWhole) {
+    ModalAnswerer answer;
+    EXPECT_TRUE(commands->saveTo(old, ExportFormat::Png, 1));
+    EXPECT_TRUE(answer.boxes().empty());
+    const QImage written(old);
+    EXPECT_EQ(written.width(), 476);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"Diagramm.png"});
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// The command line: each accepted form with what it asks for, each refused one
+// with the words its one-line message must contain.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/figures/ExportArguments.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+struct Accepted {
+    const char* args;
+    CommandLine::Action action;
+    ExportFormat format;
+    int v, k, t;  // -1: left at start-up
+    ExportShow show;
+    bool caption;
+    int scale;
+    bool platformGiven;
+};
+
+const Accepted kAccepted[] = {
+    {"", CommandLine::Action::Run, ExportFormat::Png, -1, -1, -1, ExportShow::Zeichne, true, 2,
+     false},
+    {"-platform xcb", CommandLine::Action::Run, ExportFormat::Png, -1, -1, -1, ExportShow::Zeichne,
+     true, 2, true},
+    {"-style=fusion -reverse --display :0", CommandLine::Action::Run, ExportFormat::Png, -1, -1, -1,
+     ExportShow::Zeichne, true, 2, false},
+    {"--help", CommandLine::Action::Help, ExportFormat::Png, -1, -1, -1, ExportShow::Zeichne, true,
+     2, false},
+    {"-h", CommandLine::Action::Help, ExportFormat::Png, -1, -1, -1, ExportShow::Zeichne, true, 2,
+     false},
+    {"--version", CommandLine::Action::Version, ExportFormat::Png, -1, -1, -1, ExportShow::Zeichne,
+     true, 2, false},
+    {"--export a.png", CommandLine::Action::Export, ExportFormat::Png, -1, -1, -1,
+     ExportShow::Zeichne, true, 2, false},
+    {"--export fig.svg --v 0.5 --T 2 --show zeichne", CommandLine::Action::Export,
+     ExportFormat::Svg, 50, -1, 20, ExportShow::Zeichne, true, 2, false},
+    {"--export=F.PDF --k 1,73 --T=10,0 --show ks2 --no-caption", CommandLine::Action::Export,
+     ExportFormat::Pdf, -1, 173, 100, ExportShow::KS2, false, 2, false},
+    {"--show gz --export x.png --scale 4 --v 0.01", CommandLine::Action::Export, ExportFormat::Png,
+     1, -1, -1, ExportShow::GleichZeit, true, 4, false},
+    {"--export x.png --scale 1 --v .99 --show go", CommandLine::Action::Export, ExportFormat::Png,
+     99, -1, -1, ExportShow::GleichOrt, true, 1, false},
+    {"--export x.png --k 5 --T 1 --show ks", CommandLine::Action::Export, ExportFormat::Png, -1,
+     500, 10, ExportShow::KS, true, 2, false},
+    {"--export x.png --k 1.0100 --T 9.90 --show w2 -platform offscreen",
+     CommandLine::Action::Export, ExportFormat::Png, -1, 101, 99, ExportShow::W2, true, 2, true},
+};
+
+class CommandLineAccepted : public ::testing::TestWithParam<Accepted> {};
+
+TEST_P(CommandLineAccepted, AsksForWhatItSays) {
+    const Accepted& c = GetParam();
+    const CommandLine got = ParseCommandLine(Split(c.args));
+    ASSERT_EQ(got.action, c.action) << c.args << ": " << got.error;
+    EXPECT_EQ(got.platformGiven, c.platformGiven) << c.args;
+    if (c.action != CommandLine::Action::Export) return;
+    const ExportRequest& r = got.request;
+    EXPECT_EQ(r.format, c.format) << c.args;
+    EXPECT_EQ(r.vPosition.value_or(-1), c.v) << c.args;
+    EXPECT_EQ(r.kPosition.value_or(-1), c.k) << c.args;
+    EXPECT_EQ(r.tPosition.value_or(-1), c.t) << c.args;
+    EXPECT_EQ(r.show, c.show) << c.args;
+    EXPECT_EQ(r.caption, c.caption) << c.args;
+    EXPECT_EQ(r.scale, c.scale) << c.args;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineAccepted, ::testing::ValuesIn(kAccepted));
+
+struct Refused {
+    const char* args;
+    const char* names;    // what the message names
+    const char* allowed;  // the allowed values it lists
+};
+
+const Refused kRefused[] = {
+    {"--bogus", "--bogus", "--export FILE"},
+    {"stray", "stray", "--export FILE"},
+    {"--v 0.5", "--v", "--export FILE"},
+    {"--no-caption", "--no-caption", "--export FILE"},
+    {"--export", "--export", ".png, .svg or .pdf"},
+    {"--export x.gif", "x.gif", ".png, .svg, .pdf"},
+    {"--export x", "'x'", ".png, .svg, .pdf"},
+    {"--export x.png --v 0.005", "0.005", "0.01 to 0.99 in steps of 0.01"},
+    {"--export x.png --v 0.505", "0.505", "0.01 to 0.99 in steps of 0.01"},
+    {"--export x.png --v 1", "'1'", "0.01 to 0.99 in steps of 0.01"},
+    {"--export x.png --v 0", "'0'", "0.01 to 0.99"},
+    {"--export x.png --v -0.5", "-0.5", "0.01 to 0.99"},
+    {"--export x.png --v 0.5x", "0.5x", "0.01 to 0.99"},
+    {"--export x.png --v 0.5.0", "0.5.0", "0.01 to 0.99"},
+    {"--export x.png --v", "--v", "0.01 to 0.99"},
+    {"--export x.png --k 1", "'1'", "1.01 to 5.00 in steps of 0.01"},
+    {"--export x.png --k 5.01", "5.01", "1.01 to 5.00"},
+    {"--export x.png --T 0.9", "0.9", "1.0 to 10.0 in steps of 0.1"},
+    {"--export x.png --T 2.05", "2.05", "1.0 to 10.0 in steps of 0.1"},
+    {"--export x.png --T 10.1", "10.1", "1.0 to 10.0"},
+    {"--export x.png --T ,", "','", "1.0 to 10.0"},
+    {"--export x.png --v 0.5 --k 2", "--v and --k", "one of them"},
+    {"--export x.png --show zeichnen", "zeichnen", "ks, w2, zeichne, gz, go, ks2"},
+    {"--export x.png --show KS", "KS", "ks, w2, zeichne, gz, go, ks2"},
+    {"--export x.png --scale 3", "'3'", "1, 2 or 4"},
+    {"--export x.svg --scale 2", "--scale", ".png"},
+    {"--export x.png --v 0.5 --v 0.6", "--v", "twice"},
+    {"--export x.png --export y.png", "--export", "twice"},
+    {"--export x.png --no-caption=1", "--no-caption", "no value"},
+    {"--export x.png -platform", "-platform", "value"},
+};
+
+class CommandLineRefused : public ::testing::TestWithParam<Refused> {};
+
+TEST_P(CommandLineRefused, OneLineNamingTheProblemAndTheAllowedValues) {
+    const Refused& c = GetParam();
+    const CommandLine got = ParseCommandLine(Split(c.args));
+    ASSERT_EQ(got.action, CommandLine::Action::Error) << c.args;
+    EXPECT_EQ(got.error.find('\n'), std::string::npos) << got.error;
+    EXPECT_NE(got.error.find(c.names), std::string::npos) << c.args << " -> " << got.error;
+    EXPECT_NE(got.error.find(c.allowed), std::string::npos) << c.args << " -> " << got.error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandLineRefused, ::testing::ValuesIn(kRefused));
+
+// Every text on a bar's grid gives its position, whatever the spelling; every
+// value between two steps gives none.
+TEST(GridPosition, EveryStepOfEachBar) {
+    for (int p = 1; p <= 99; ++p) {
+        const std::string dot = "0." + std::string(p < 10 ? "0" : "") + std::to_string(p);
+        std::string comma = dot;
+        comma[1] = ',';
+        EXPECT_EQ(GridPosition(dot, 2, 1, 99), p) << dot;
+        EXPECT_EQ(GridPosition(comma + "000", 2, 1, 99), p) << comma;
+        EXPECT_EQ(GridPosition(dot + "1", 2, 1, 99), std::nullopt) << dot;
+    }
+    for (int p = 10; p <= 100; ++p) {
+        const std::string text = std::to_string(p / 10) + "." + std::to_string(p % 10);
+        EXPECT_EQ(GridPosition(text, 1, 10, 100), p) << text;
+        EXPECT_EQ(GridPosition(text + "5", 1, 10, 100), std::nullopt) << text;
+    }
+    EXPECT_EQ(GridPosition("", 2, 1, 99), std::nullopt);
+    EXPECT_EQ(GridPosition(".", 2, 1, 99), std::nullopt);
+    EXPECT_EQ(GridPosition("99999999999999999999", 2, 1, 99), std::nullopt);
+}
+
+TEST(HelpText, ListsEveryOption) {
+    const std::string help = HelpText("lumiquot2");
+    for (const char* option : {"lumiquot2", "--export FILE", "--v V", "--k K", "--T T",
+                               "--show WHAT", "--no-caption", "--scale N", "--help", "--version",
+                               "ks, w2, zeichne (default), gz, go, ks2", ".png, .svg or .pdf"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace
