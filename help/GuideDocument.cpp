@@ -283,6 +283,16 @@ void GuideDocument::StyleBlocks() {
             c.mergeCharFormat(mono);
         }
     }
+    // The prime "´" belongs to its letter; line breaking would allow a break before it.
+    for (QTextCursor c = doc_.find(QStringLiteral("\u00b4")); !c.isNull();
+         c = doc_.find(QStringLiteral("\u00b4"), c)) {
+        QTextCursor before(c);
+        before.setPosition(c.selectionStart());
+        const QChar previous = doc_.characterAt(before.position() - 1);
+        if (!previous.isLetter()) continue;
+        before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
+    }
+
     // No ligatures: "fl" in "Reflexion" must stay two letters for search and copy.
     // Qt sets no ligatures where a letter spacing is given, so give a tiny one.
     QTextCursor all(&doc_);

@@ -118,6 +118,14 @@ TEST_F(GuideTest, NothingIsWiderThanThePage) {
     EXPECT_EQ(guide.OverfullLines(), QStringList());
 }
 
+TEST_F(GuideTest, APrimeIsJoinedToItsLetterOnly) {
+    ASSERT_TRUE(Load("# T\n\n## A\n\nDie Linie t´ = 5 und (x´=0,00); ein ´ allein.\n"))
+        << error.toStdString();
+    EXPECT_TRUE(Texts().contains(
+        QString::fromUtf8("Die Linie t\u2060´ = 5 und (x\u2060´=0,00); ein ´ allein.")))
+        << Texts().join(QStringLiteral(" | ")).toStdString();
+}
+
 struct BadSource {
     const char* name;
     const char* markdown;
