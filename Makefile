@@ -19,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: configure
-	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot$(VERSION)
+	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot$(VERSION) lumiquot_guide
 	@sh scripts/run-program $(BUILD) $(VERSION)
 
 # Every test: the suite, the suite again under AddressSanitizer and

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include "app/HelpDocument.h"
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
@@ -13,7 +14,6 @@
 #include "components/singedit/TSingEdit.h"
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
-#include "platform/OpenDocument.h"
 #include "platform/RegionalSettings.h"
 #include "platform/StoredLayout.h"
 #include "ui_Form1.h"
@@ -244,7 +244,4 @@ void TForm1::Info1Click() {
     if (infoBox_) infoBox_->exec();
 }
 
-void TForm1::Erluterung1Click() {
-    if (OpenDocument(QStringLiteral("lumiquot.pdf")) == shellresult::FileNotFound)
-        MessageDlg(QStringLiteral("lumiquot.pdf-Datei nicht gefunden!"), mtError, mbOK, 0);
-}
+void TForm1::Erluterung1Click() { helpdocument::Open(); }

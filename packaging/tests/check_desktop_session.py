@@ -110,9 +110,11 @@ def run(x, procs, args, env, record):
     if args.guide == "1":
         wanted = os.path.join(args.root, DOC)
         asked = open(record, encoding="utf-8").read().strip() if result == "opened" else result
+        # The opener is given the absolute path, or a file URL where Qt's
+        # desktop services call it.
         url = urllib.parse.urlparse(asked)
-        path = urllib.parse.unquote(url.path)
-        expect(url.scheme == "file" and os.path.exists(path) and os.path.samefile(path, wanted),
+        path = urllib.parse.unquote(url.path) if url.scheme == "file" else asked
+        expect(os.path.isabs(path) and os.path.exists(path) and os.path.samefile(path, wanted),
                "Erläuterung from / opens the installed document: asked %r, expected the file %s"
                % (asked, wanted))
     else:
