@@ -29,9 +29,14 @@ inline Extended NearbyInt(Extended x) { return std::nearbyint(x); }
 inline bool IsNaN(Extended x) { return std::isnan(x); }
 #endif
 
+// x87 extended precision: 64 significand bits, normal numbers from 2^-16382 to below
+// 2^16384. (C's limits count the exponent of a significand in [0.5, 1), Boost's of
+// one in [1, 2), so the same range reads 16384/-16381 in one and 16383/-16382 in the other.)
 static_assert(std::numeric_limits<ExtendedRepresentation>::radix == 2 &&
                   std::numeric_limits<ExtendedRepresentation>::digits == 64 &&
-                  std::numeric_limits<ExtendedRepresentation>::max_exponent >= 16384 &&
-                  std::numeric_limits<ExtendedRepresentation>::min_exponent <= -16381,
+                  std::numeric_limits<ExtendedRepresentation>::max_exponent >=
+                      16384 - int(kExtendedInSoftware) &&
+                  std::numeric_limits<ExtendedRepresentation>::min_exponent <=
+                      -16381 - int(kExtendedInSoftware),
               "Extended must be a binary type with a 64-bit significand and at least the "
               "exponent range of x87 extended precision");

@@ -41,11 +41,11 @@ class SoftExtended {
 
     SoftExtended operator-() const { return SoftExtended(-n_); }
     SoftExtended& operator+=(const SoftExtended& b) {
-        n_ += b.n_;
+        n_ = Sum(n_, b.n_);
         return *this;
     }
     SoftExtended& operator-=(const SoftExtended& b) {
-        n_ -= b.n_;
+        n_ = Sum(n_, -b.n_);
         return *this;
     }
     SoftExtended& operator*=(const SoftExtended& b) {
@@ -71,6 +71,10 @@ class SoftExtended {
     friend bool operator>=(const SoftExtended& a, const SoftExtended& b) { return a.n_ >= b.n_; }
 
   private:
+    // a + b rounded once. Boost 1.74 rounds a sum wrongly when the exponents lie
+    // 64 or 65 apart (it gives a - 1 ulp for a - tiny), so sums are formed here.
+    static Number Sum(const Number& a, const Number& b);
+
     Number n_;
 };
 
