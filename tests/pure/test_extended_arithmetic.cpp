@@ -188,7 +188,9 @@ std::vector<std::vector<std::uint64_t>> Evaluate(const Case& c) {
     return r;
 }
 
-// Operands that hit the rounding cases; mt19937_64 gives the same numbers everywhere.
+// Operands that hit the rounding cases. mt19937_64 gives the same numbers on every
+// platform; each draw is a statement of its own, so no order of evaluation between
+// operands can change which number goes where.
 class CaseSource {
   public:
     explicit CaseSource(std::uint64_t seed) : g_(seed) {}
@@ -196,39 +198,49 @@ class CaseSource {
     Case Next() {
         Case c;
         c.a = NextOperand();
-        c.b = (g_() % 4 == 0) ? Near(c.a) : NextOperand();
+        const bool near = Below(4) == 0;
+        c.b = near ? Near(c.a) : NextOperand();
         c.f = NextFloat();
         c.g = NextFloat();
-        c.n = static_cast<std::int64_t>(g_()) >> (g_() % 64);
+        const std::uint64_t bits = g_();
+        c.n = static_cast<std::int64_t>(bits) >> Below(64);
         return c;
     }
 
   private:
-    int Exponent(int lo, int hi) { return lo + static_cast<int>(g_() % unsigned(hi - lo + 1)); }
+    std::uint64_t Below(std::uint64_t n) { return g_() % n; }
+    int Exponent(int lo, int hi) { return lo + static_cast<int>(Below(unsigned(hi - lo + 1))); }
+    // A random number of random low bits.
+    std::uint64_t FewBits() {
+        const std::uint64_t bits = g_();
+        return bits >> Below(64);
+    }
 
     Operand Finite(std::uint64_t significand, int exponent) {
         Operand o;
         o.significand = significand;
         o.exponent = exponent;
-        o.negative = g_() & 1;
+        o.negative = Below(2);
         if (significand == 0) o.kind = Operand::Zero;
         return o;
     }
 
     Operand NextOperand() {
         const std::uint64_t bits = g_() | (1ull << 63);
-        switch (g_() % 10) {
+        switch (Below(10)) {
             case 0:  // any 64-bit significand over a wide range
                 return Finite(bits, Exponent(-400, 300));
-            case 1:  // around the float range: overflow, the last normals, subnormals
-                return Finite(bits, Exponent(-63 - 152, -63 - 120) + (g_() % 2) * 190);
+            case 1: {  // around the float range: overflow, the last normals, subnormals
+                const int e = Exponent(-63 - 152, -63 - 120);
+                return Finite(bits, e + static_cast<int>(Below(2)) * 190);
+            }
             case 2: {  // a float tie: 24 bits, then exactly a half, maybe one ulp off
                 std::uint64_t s = (bits & ~((1ull << 40) - 1)) | (1ull << 39);
-                s += (g_() % 3) - 1;
+                s += Below(3) - 1;
                 return Finite(s, Exponent(-63 - 160, -63 + 130));
             }
             case 3: {  // a float subnormal tie: fewer bits kept, then a half
-                const int keep = 1 + static_cast<int>(g_() % 23);
+                const int keep = 1 + static_cast<int>(Below(23));
                 std::uint64_t s = (bits & ~((1ull << (64 - keep)) - 1)) | (1ull << (63 - keep));
                 return Finite(s, keep - 213);  // the top bit at 2^(keep - 150)
             }
@@ -237,44 +249,48 @@ class CaseSource {
                 return Finite(s, Exponent(-120, 60));
             }
             case 5: {  // an integer or an integer and a half, for nearbyint and int
-                const std::int64_t whole = static_cast<std::int64_t>(g_() >> (g_() % 64));
-                return Finite(static_cast<std::uint64_t>(whole) * 2 + (g_() & 1), -1);
+                const std::uint64_t whole = FewBits();
+                return Finite(whole * 2 + Below(2), -1);
             }
-            case 6:  // a few bits: exact results and ties of + - * /
-                return Finite(g_() >> (g_() % 64), Exponent(-20, 20));
+            case 6: {  // a few bits: exact results and ties of + - * /
+                const std::uint64_t few = FewBits();
+                return Finite(few, Exponent(-20, 20));
+            }
             case 7: {  // a float
                 const float f = NextFloat();
                 int e = 0;
                 const double m = std::frexp(static_cast<double>(std::fabs(f)), &e);
                 Operand o = Finite(static_cast<std::uint64_t>(std::ldexp(m, 32)), e - 32);
                 o.negative = std::signbit(f);
+                if (std::isinf(f)) o.kind = Operand::Infinity;
+                if (std::isnan(f)) o.kind = Operand::NaN;
                 return o;
             }
             case 8: {
                 Operand o;
-                o.kind = static_cast<Operand::Kind>(1 + g_() % 3);
-                o.negative = g_() & 1;
+                o.kind = static_cast<Operand::Kind>(1 + Below(3));
+                o.negative = Below(2);
                 return o;
             }
             default:  // near 1: where 1 - v*v and (1 + v) / (1 - v) live
-                return Finite(bits, -63 - static_cast<int>(g_() % 3));
+                return Finite(bits, -63 - static_cast<int>(Below(3)));
         }
     }
 
-    // An operand a few ulps from another, or an exact multiple of it.
+    // An operand a few ulps from another, or the same bits at another exponent.
     Operand Near(const Operand& a) {
+        if (a.kind != Operand::Finite) return NextOperand();
         Operand b = a;
-        if (b.kind != Operand::Finite) return NextOperand();
-        b.significand += (g_() % 5) - 2;
-        if (g_() & 1) b.exponent += static_cast<int>(g_() % 130) - 65;
-        b.negative = g_() & 1;
+        b.significand += Below(5) - 2;
+        if (Below(2)) b.exponent += static_cast<int>(Below(130)) - 65;
+        b.negative = Below(2);
         if (b.significand == 0) b.kind = Operand::Zero;
         return b;
     }
 
     float NextFloat() {
         std::uint32_t u = static_cast<std::uint32_t>(g_());
-        switch (g_() % 4) {
+        switch (Below(4)) {
             case 0:
                 break;  // any bits, NaN and infinity included
             case 1:
@@ -357,7 +373,7 @@ TEST(SoftExtended, SameBitsAsX87ForEveryOperation) {
 
 // The digest of the software results over fixed cases, and what x87 gives for them.
 constexpr int kDigestCases = 20000;
-constexpr std::uint64_t kX87Digest = 0x76987a9b7609b048;
+constexpr std::uint64_t kX87Digest = 0x4f99be84fdd8028a;
 
 TEST(SoftExtended, DigestOfFixedCasesIsX87s) {
     if (kX87) {
