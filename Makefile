@@ -46,6 +46,7 @@ test-cross: deps
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
+	@JOBS=$(JOBS) sh scripts/bench-extended $(BUILD)
 
 format:
 	@find platform components app tests bench fuzz numeric -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -19,8 +19,8 @@ class SoftExtended {
 
     SoftExtended() = default;
     // Exact: a float, a double and any integer up to 64 bits fit in 64 significand bits.
-    SoftExtended(float x) : n_(x) {}
-    SoftExtended(double x) : n_(x) {}
+    SoftExtended(float x) : n_(FromBinary(x)) {}
+    SoftExtended(double x) : n_(FromBinary(x)) {}
     template <std::integral I>
     SoftExtended(I x) : n_(x) {}
     // Where long double is wider than 64 bits a long double literal would be rounded
@@ -71,9 +71,13 @@ class SoftExtended {
     friend bool operator>=(const SoftExtended& a, const SoftExtended& b) { return a.n_ >= b.n_; }
 
   private:
-    // a + b rounded once. Boost 1.74 rounds a sum wrongly when the exponents lie
-    // 64 or 65 apart (it gives a - 1 ulp for a - tiny), so sums are formed here.
+    // a + b rounded once. Boost 1.74 rounds a difference wrongly when the exponents
+    // lie 65 apart (a - tiny gives a - 1 ulp); such sums are formed exactly first.
     static Number Sum(const Number& a, const Number& b);
+    // A float or double from its bits: Boost's own conversion takes one frexp and
+    // ldexp per 32 bits, which made it the costliest operation of a mouse movement.
+    static Number FromBinary(float x);
+    static Number FromBinary(double x);
 
     Number n_;
 };
