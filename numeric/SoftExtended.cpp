@@ -23,8 +23,8 @@ SoftExtended::Number SoftExtended::Sum(const Number& a, const Number& b) {
 }
 
 namespace {
-// sign, biased exponent and fraction of an IEEE binary format of `bits` bits with a
-// `fraction`-bit fraction, as Number: a whole significand times a power of two.
+// An IEEE binary number from its sign, biased exponent and fraction (of
+// `fractionBits` bits): a whole significand times a power of two, exactly.
 SoftExtended::Number FromFields(bool negative, int biased, std::uint64_t fraction, int fractionBits,
                                 int bias) {
     using Number = SoftExtended::Number;

@@ -2,10 +2,11 @@
 // A binary floating-point number with a 64-bit significand, round to nearest even
 // and the x87 exponent range, done in software: Extended where long double is not.
 //
-// The arithmetic is Boost.Multiprecision's cpp_bin_float, whose +, -, *, /, square
-// root and conversions round correctly (checked bit for bit against x87 by the
-// tests). The class adds what the program's code needs of its extended type: mixing
-// with float and integers, explicit conversions out, and no long double in.
+// The arithmetic is Boost.Multiprecision's cpp_bin_float, whose *, /, square root
+// and conversions round correctly, and + and - but for one case formed here (all
+// checked bit for bit against x87 by the tests). The class adds what the program's
+// code needs of its extended type: mixing with float and integers, explicit
+// conversions out, and no long double in.
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <concepts>
 #include <cstdint>
