@@ -39,6 +39,7 @@ struct Operand {
 struct Case {
     Operand a, b;
     float f, g;      // float operands of the mixed operations
+    double d;        // a double to convert
     std::int64_t n;  // integer operand
 };
 
@@ -185,6 +186,8 @@ std::vector<std::vector<std::uint64_t>> Evaluate(const Case& c) {
     r.push_back({a > b});
     r.push_back({a >= b});
     r.push_back({FloatBits(static_cast<float>(O::Sqrt(T(1) - f * c.f)))});
+    r.push_back(O::Words(T(c.d)));
+    r.push_back({DoubleBits(static_cast<double>(T(c.d)))});
     return r;
 }
 
@@ -202,6 +205,7 @@ class CaseSource {
         c.b = near ? Near(c.a) : NextOperand();
         c.f = NextFloat();
         c.g = NextFloat();
+        c.d = NextDouble();
         const std::uint64_t bits = g_();
         c.n = static_cast<std::int64_t>(bits) >> Below(64);
         return c;
@@ -308,6 +312,14 @@ class CaseSource {
         return f;
     }
 
+    double NextDouble() {
+        std::uint64_t u = g_();
+        if (Below(2)) u &= 0x800fffffffffffffull;  // a subnormal
+        double d;
+        std::memcpy(&d, &u, sizeof d);
+        return d;
+    }
+
     std::mt19937_64 g_;
 };
 
@@ -373,7 +385,7 @@ TEST(SoftExtended, SameBitsAsX87ForEveryOperation) {
 
 // The digest of the software results over fixed cases, and what x87 gives for them.
 constexpr int kDigestCases = 20000;
-constexpr std::uint64_t kX87Digest = 0x4f99be84fdd8028a;
+constexpr std::uint64_t kX87Digest = 0x60e274a6609a8081;
 
 TEST(SoftExtended, DigestOfFixedCasesIsX87s) {
     if (kX87) {
