@@ -6,6 +6,7 @@ VERSION ?= 1
 JOBS    ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-main test-sanitizers test-fuzz bench format clean
+.PHONY: test-software-extended test-cross
 
 all: build
 
@@ -23,8 +24,9 @@ run: configure
 	@sh scripts/run-program $(BUILD) $(VERSION)
 
 # Every test: the suite, the suite again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target.
-test: test-main test-sanitizers test-fuzz
+# UndefinedBehaviorSanitizer, and a bounded run of each fuzz target; then the
+# pure tests with the software extended type, and cross-built for ARM64 and Windows.
+test: test-main test-sanitizers test-fuzz test-software-extended test-cross
 
 test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -35,9 +37,16 @@ test-sanitizers: deps
 test-fuzz: deps
 	@sh scripts/test-fuzz
 
+test-software-extended: deps
+	@JOBS=$(JOBS) sh scripts/test-software-extended
+
+test-cross: deps
+	@JOBS=$(JOBS) sh scripts/test-cross
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
+	@JOBS=$(JOBS) sh scripts/bench-extended $(BUILD)
 
 .PHONY: package
 # The Debian package lumiquot_<version>_<arch>.deb, made in $(BUILD)/.
@@ -46,7 +55,7 @@ package: build
 	@rm -rf $(BUILD)/_CPack_Packages
 
 format:
-	@find platform components app tests bench fuzz -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find platform components app tests bench fuzz numeric -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz
+	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-aarch64-linux-gnu build-x86_64-w64-mingw32

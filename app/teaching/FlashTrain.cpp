@@ -29,7 +29,7 @@ Segment TickOnEinstein(float time, float half) { return {{-half, time}, {half, t
 
 Segment TickOnZweistein(float v, Event at, float half) {
     // Across the line of direction (v, 1): along (1, -v) / sqrt(1 + v*v).
-    const Extended norm = std::sqrt(Extended(1) + Extended(v) * v);
+    const Extended norm = Sqrt(Extended(1) + Extended(v) * v);
     const Extended dx = Extended(half) / norm;
     const Extended dt = Extended(v) * half / norm;
     return {{static_cast<float>(at.place - dx), static_cast<float>(at.time + dt)},

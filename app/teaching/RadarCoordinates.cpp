@@ -8,14 +8,14 @@
 namespace teaching {
 
 RadarTimes RadarTimesOf(float t, float x) {
-    const Extended distance = std::fabs(Extended(x));
+    const Extended distance = Fabs(Extended(x));
     return {static_cast<float>(Extended(t) - distance), static_cast<float>(Extended(t) + distance)};
 }
 
 float RadarProduct(RadarTimes r) { return static_cast<float>(Extended(r.t1) * r.t2); }
 
 Event ZweisteinAt(float v, float tau) {
-    const Extended g = std::sqrt(1.0L - Extended(v) * v);
+    const Extended g = Sqrt(Extended(1) - Extended(v) * v);
     return {static_cast<float>(Extended(v) * tau / g), static_cast<float>(Extended(tau) / g)};
 }
 

@@ -2,17 +2,14 @@
 // World window <-> pixel mapping of the space-time diagram. A small value class
 // with no Qt in it: the diagram control owns one and forwards its properties.
 //
-// Every intermediate is formed in long double (64-bit significand, round to
+// Every intermediate is formed in Extended (64-bit significand, round to
 // nearest even); every stored value is a float; pixels round half to even.
 #include <cstdint>
 
-static_assert(sizeof(long double) >= 10 && __LDBL_MANT_DIG__ == 64,
-              "Lumiquot needs long double with a 64-bit significand (x87 extended "
-              "precision), as GCC and Clang give on x86 and x86-64 Linux; do not build "
-              "with -mlong-double-64 or with MSVC, where long double is a double.");
+#include "numeric/Extended.h"
 
 // Nearest integer, ties to even, saturated to the int32 range (NaN gives 0).
-int RoundHalfEven(long double v);
+int RoundHalfEven(Extended v);
 
 struct KsMapping {
     // Fixed margins: outer margins and the label strip at the left.

@@ -77,12 +77,11 @@ void TKoordinatensystem::ZeichneKS() {
     const int top = m_.PixelY(1.0f, Height());
     if (n >= 0) {
         for (int i = 0; i <= n; ++i) {
-            const int col = m_.PixelX(static_cast<float>(static_cast<long double>(i) / n));
+            const int col = m_.PixelX(static_cast<float>(Extended(i) / n));
             c.MoveTo(col, bottom);
             c.LineTo(col, top);
             if (labelDue(i)) {
-                const float v =
-                    static_cast<float>(static_cast<long double>(i) * m_.FxBereich / n + m_.x1);
+                const float v = static_cast<float>(Extended(i) * m_.FxBereich / n + m_.x1);
                 const QString text = LabelText(v);
                 c.TextOut(col - c.TextWidth(text) / 2, bottom + KsMapping::FRandY / 3, text);
             }
@@ -93,13 +92,11 @@ void TKoordinatensystem::ZeichneKS() {
     const int right = m_.PixelX(1.0f);
     if (n >= 0) {
         for (int i = 0; i <= n; ++i) {
-            const int row =
-                m_.PixelY(static_cast<float>(static_cast<long double>(i) / n), Height());
+            const int row = m_.PixelY(static_cast<float>(Extended(i) / n), Height());
             c.MoveTo(left, row);
             c.LineTo(right, row);
             if (labelDue(i)) {
-                const float v =
-                    static_cast<float>(static_cast<long double>(i) * m_.FyBereich / n + m_.y1);
+                const float v = static_cast<float>(Extended(i) * m_.FyBereich / n + m_.y1);
                 const QString text = LabelText(v);
                 c.TextOut(2, row - c.TextHeight(text) / 2, text);
             }

@@ -6,10 +6,11 @@
 #include "Form1Fixture.h"
 #include "components/singedit/DecimalText.h"
 #include "components/singedit/FixedWidthText.h"
+#include "numeric/Extended.h"
 
 namespace {
 
-using LD = long double;
+using LD = Extended;
 
 float Field(float v) { return ReadNumberFieldText(NumberFieldText(v)); }
 
@@ -22,7 +23,7 @@ struct Expected {
 // The construction from the texts the fields show.
 Expected Model(float Tshown, float vshown, float kshown) {
     const float T = Field(Tshown), v = Field(vshown), k = Field(kshown);
-    const float xR = static_cast<float>(LD(T) / (1.0L / LD(v) - 1.0L));
+    const float xR = static_cast<float>(LD(T) / (LD(1) / LD(v) - LD(1)));
     const float tR = static_cast<float>(LD(T) + LD(xR));
     const float tZ = static_cast<float>(LD(T) * LD(k));
     const float TR = static_cast<float>(LD(k) * LD(k) * LD(T));

@@ -19,6 +19,7 @@
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "numeric/Extended.h"
 #include "platform/OpenDocument.h"
 #include "tests/soak/FieldRules.h"
 #include "ui_Form1.h"
@@ -70,16 +71,16 @@ QString Text(float v) { return QString::fromLatin1(NumberFieldText(v)); }
 std::vector<QString> ExpectedTexts(int field, int position) {
     switch (field) {
         case kV: {
-            const float v = static_cast<float>(position / 100.0L);
-            return {Text(v), Text(static_cast<float>(std::sqrt((1.0L + v) / (1.0L - v))))};
+            const float v = static_cast<float>(Extended(position) / Extended(100));
+            return {Text(v), Text(static_cast<float>(Sqrt((Extended(1) + v) / (Extended(1) - v))))};
         }
         case kK: {
-            const float k = static_cast<float>(position / 100.0L);
-            const long double kk = static_cast<long double>(k) * k;
-            return {Text(k), Text(static_cast<float>((kk - 1.0L) / (kk + 1.0L)))};
+            const float k = static_cast<float>(Extended(position) / Extended(100));
+            const Extended kk = Extended(k) * k;
+            return {Text(k), Text(static_cast<float>((kk - Extended(1)) / (kk + Extended(1))))};
         }
         default:
-            return {Text(static_cast<float>(position / 10.0L))};
+            return {Text(static_cast<float>(Extended(position) / Extended(10)))};
     }
 }
 
