@@ -102,9 +102,10 @@ class TCanvas {
     const std::vector<CanvasOp>& ops() const { return ops_; }
     // The picture at a device pixel ratio: for 1 the picture itself; otherwise
     // the recorded calls drawn again onto size*dpr device pixels (with that
-    // devicePixelRatio set), each line pixel as a crisp block of device pixels
-    // and the texts at device resolution. What a smaller picture had cut off
-    // stays cut off, as in the picture itself.
+    // devicePixelRatio set), each with the colours it had when it was called:
+    // lines at device resolution, all of one weight, through the pen mode per
+    // device pixel (platform/DeviceLineRaster.h), texts at device resolution.
+    // What a smaller picture had cut off stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
     // renderAt(dpr) for dpr != 1, into `out`, whose pixel buffer is reused
     // when it has the size and format and is not shared.
