@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -23,21 +24,26 @@
 
 namespace bench {
 
-// A widget that shows a QImage. While the image is known to be blank (just
-// erased), it paints the background colour alone; otherwise it draws the
+// A widget that shows a QImage of its size at the device pixel ratio. Erase
+// fills the image and asks for a repaint (the blank view is painted by the next
+// repaint that covers it, as an erased diagram is); while the image is known to
+// be blank, the view paints the background colour alone; otherwise it draws the
 // image one image pixel per device pixel, which takes Qt's plain copy.
 class BareImageView : public QWidget {
   public:
-    BareImageView(QWidget* parent, QRect geometry, int dpr) : QWidget(parent), dpr_(dpr) {
+    BareImageView(QWidget* parent, QRect geometry, qreal dpr) : QWidget(parent), dpr_(dpr) {
         setGeometry(geometry);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        image_ = QImage(geometry.size() * dpr, QImage::Format_RGB32);
+        image_ = QImage(QSize(int(std::lround(geometry.width() * dpr)),
+                              int(std::lround(geometry.height() * dpr))),
+                        QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr);
         Erase();
     }
     void Erase() {
         image_.fill(Qt::white);
         blank_ = true;
+        update();
     }
     QImage& Draw() {
         blank_ = false;
@@ -51,14 +57,23 @@ class BareImageView : public QWidget {
             p.fillRect(rect(), Qt::white);
             return;
         }
-        image_.setDevicePixelRatio(1);  // metadata only: the image is not shared
+        // In device pixels, where the view lies on whole ones (the same test
+        // and the same placement as the diagram's).
         p.scale(1.0 / dpr_, 1.0 / dpr_);
-        p.drawImage(QPoint(0, 0), image_);
-        image_.setDevicePixelRatio(dpr_);
+        const QTransform t = p.deviceTransform();
+        if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+            t.dy() == std::floor(t.dy())) {
+            image_.setDevicePixelRatio(1);  // metadata only: the image is not shared
+            p.drawImage(QPoint(0, 0), image_);
+            image_.setDevicePixelRatio(dpr_);
+            return;
+        }
+        p.resetTransform();
+        p.drawImage(QPointF(0, 0), image_);
     }
 
   private:
-    int dpr_;
+    qreal dpr_;
     bool blank_ = true;
     QImage image_;
 };
@@ -74,7 +89,7 @@ class BareImageView : public QWidget {
 // repaint the view.
 class BarePanel {
   public:
-    BarePanel(const TForm1& form, const std::vector<CanvasOp>& ops, int dpr,
+    BarePanel(const TForm1& form, const std::vector<CanvasOp>& ops, qreal dpr,
               const std::vector<const QLineEdit*>& fields)
         : window_(std::make_unique<QWidget>()) {
         const Ui::TForm1& ui = *form.ui();
@@ -97,6 +112,7 @@ class BarePanel {
             e->setPalette(like->palette());
             e->setFrame(like->hasFrame());
             e->setAlignment(like->alignment());
+            e->setReadOnly(like->isReadOnly());
             edits_.push_back(e);
             texts_[0].push_back(like->text());
             texts_[1].push_back(QString::fromLatin1(NumberFieldText(0.0f)));

@@ -175,9 +175,13 @@ QImage TCanvas::renderAt(qreal dpr) const {
     return out;
 }
 
+QSize TCanvas::deviceSize(qreal dpr) const {
+    return QSize(DeviceEdge(image_.width(), dpr), DeviceEdge(image_.height(), dpr));
+}
+
 void TCanvas::renderInto(QImage& out, qreal dpr) const {
     const QSize logical = image_.size();
-    const QSize device(DeviceEdge(logical.width(), dpr), DeviceEdge(logical.height(), dpr));
+    const QSize device = deviceSize(dpr);
     // The buffer is kept when it fits and is not shared with another image.
     if (out.size() != device || out.format() != QImage::Format_RGB32 || !out.isDetached())
         out = QImage(device, QImage::Format_RGB32);

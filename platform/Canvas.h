@@ -107,6 +107,8 @@ class TCanvas {
     // device pixel (platform/DeviceLineRaster.h), texts at device resolution.
     // What a smaller picture had cut off stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
+    // The size in device pixels of renderAt(dpr).
+    QSize deviceSize(qreal dpr) const;
     // renderAt(dpr) for dpr != 1, into `out`, whose pixel buffer is reused
     // when it has the size and format and is not shared.
     void renderInto(QImage& out, qreal dpr) const;

@@ -41,17 +41,6 @@ TColor TPaintBox::backgroundColor() const {
     return QColorToColor(palette().color(backgroundRole()));
 }
 
-namespace {
-
-// The whole device pixel ratio `dpr` stands for, or 0 when it is not a whole
-// number (or one whose inverse does not scale back to exactly 1).
-int WholeRatio(qreal dpr) {
-    if (!(dpr >= 1.0 && dpr <= 64.0) || dpr != std::floor(dpr)) return 0;
-    return (1.0 / dpr) * dpr == 1.0 ? int(dpr) : 0;
-}
-
-}  // namespace
-
 int TPaintBox::addOverlay(Overlay overlay) {
     const int key = nextOverlayKey_++;
     overlays_.emplace_back(key, std::move(overlay));
@@ -84,34 +73,49 @@ void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
 
 void TPaintBox::paintPicture(QPainter& p) {
     const qreal dpr = devicePixelRatioF();
-    const int whole = WholeRatio(dpr);
-    const std::optional<QColor>& blank = canvas_.blankColor();
-    if (whole != 0 && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
-        !canvas_.size().isEmpty()) {
-        // Nothing drawn since the erase: the picture is all one opaque colour,
-        // and at a whole ratio it covers whole device pixels, so filling them
-        // with that colour gives the same pixels as drawing it.
-        p.fillRect(QRect(QPoint(0, 0), canvas_.size()), *blank);
-        return;
-    }
     if (dpr == 1.0) {
+        const std::optional<QColor>& blank = canvas_.blankColor();
+        if (blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+            !canvas_.size().isEmpty()) {
+            // Nothing drawn since the erase: the picture is all one opaque
+            // colour, and filling with it gives the same pixels as drawing it.
+            p.fillRect(QRect(QPoint(0, 0), canvas_.size()), *blank);
+            return;
+        }
         p.drawImage(QPoint(0, 0), canvas_.image());
         return;
     }
-    // At other ratios the recorded calls are drawn anew at device resolution;
-    // the picture itself is not needed for that.
+    // At other ratios the picture is the recorded calls drawn anew at device
+    // resolution (the picture itself is not needed for that), shown one image
+    // pixel per device pixel. Where the control lies on whole device pixels
+    // (at a whole ratio always), that is a plain copy, done by Qt's fast path
+    // in device coordinates; elsewhere Qt places the render (dpr set) itself.
+    p.save();
+    p.scale(1.0 / dpr, 1.0 / dpr);
+    const QTransform device = p.deviceTransform();
+    const bool onWholePixels = device.type() <= QTransform::TxTranslate &&
+                               device.dx() == std::floor(device.dx()) &&
+                               device.dy() == std::floor(device.dy());
+    if (!onWholePixels) p.restore();
+    const std::optional<QColor>& blank = canvas_.blankColor();
+    if (onWholePixels && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+        !canvas_.size().isEmpty()) {
+        // Nothing drawn since the erase: the render would be one opaque colour
+        // on whole device pixels; filling them gives the same pixels.
+        p.fillRect(QRect(QPoint(0, 0), canvas_.deviceSize(dpr)), *blank);
+        p.restore();
+        return;
+    }
     if (cache_.isNull() || cacheGeneration_ != canvas_.generation() || cacheDpr_ != dpr) {
         canvas_.renderInto(cache_, dpr);
         cacheGeneration_ = canvas_.generation();
         cacheDpr_ = dpr;
-        // At a whole ratio the render is drawn one image pixel per device
-        // pixel (below), which takes Qt's plain copy instead of its scaling
-        // path; the pixels are the same.
-        if (whole != 0) cache_.setDevicePixelRatio(1.0);
     }
-    if (whole != 0) {
-        p.scale(1.0 / dpr, 1.0 / dpr);
+    // Metadata only: the buffer is not shared.
+    cache_.setDevicePixelRatio(onWholePixels ? 1.0 : dpr);
+    if (onWholePixels) {
         p.drawImage(QPoint(0, 0), cache_);
+        p.restore();
         return;
     }
     p.drawImage(QPointF(0, 0), cache_);
