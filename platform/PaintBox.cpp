@@ -87,21 +87,29 @@ void TPaintBox::paintPicture(QPainter& p) {
     }
     // At other ratios the picture is the recorded calls drawn anew at device
     // resolution (the picture itself is not needed for that), shown one image
-    // pixel per device pixel. Where the control lies on whole device pixels
-    // (at a whole ratio always), that is a plain copy, done by Qt's fast path
-    // in device coordinates; elsewhere Qt places the render (dpr set) itself.
+    // pixel per device pixel: a plain copy by Qt's fast path, in device
+    // coordinates. Where the control lies between device pixels (at a fractional
+    // ratio), the copy starts at the device pixel where Qt's clip of the control
+    // starts (the rounded position), so the render is never resampled.
     p.save();
     p.scale(1.0 / dpr, 1.0 / dpr);
-    const QTransform device = p.deviceTransform();
-    const bool onWholePixels = device.type() <= QTransform::TxTranslate &&
-                               device.dx() == std::floor(device.dx()) &&
-                               device.dy() == std::floor(device.dy());
-    if (!onWholePixels) p.restore();
+    bool plain = p.deviceTransform().type() <= QTransform::TxTranslate;
+    if (plain) {
+        const QTransform device = p.deviceTransform();
+        const qreal sx = std::round(device.dx()) - device.dx();
+        const qreal sy = std::round(device.dy()) - device.dy();
+        if (sx != 0 || sy != 0) p.translate(sx, sy);
+        const QTransform snapped = p.deviceTransform();
+        plain = snapped.type() <= QTransform::TxTranslate &&
+                snapped.dx() == std::floor(snapped.dx()) &&
+                snapped.dy() == std::floor(snapped.dy());
+    }
+    if (!plain) p.restore();
     const std::optional<QColor>& blank = canvas_.blankColor();
-    if (onWholePixels && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+    if (plain && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
         !canvas_.size().isEmpty()) {
-        // Nothing drawn since the erase: the render would be one opaque colour
-        // on whole device pixels; filling them gives the same pixels.
+        // Nothing drawn since the erase: the render would be one opaque colour;
+        // filling its device pixels gives the same pixels.
         p.fillRect(QRect(QPoint(0, 0), canvas_.deviceSize(dpr)), *blank);
         p.restore();
         return;
@@ -112,12 +120,14 @@ void TPaintBox::paintPicture(QPainter& p) {
         cacheDpr_ = dpr;
     }
     // Metadata only: the buffer is not shared.
-    cache_.setDevicePixelRatio(onWholePixels ? 1.0 : dpr);
-    if (onWholePixels) {
+    cache_.setDevicePixelRatio(plain ? 1.0 : dpr);
+    if (plain) {
         p.drawImage(QPoint(0, 0), cache_);
         p.restore();
         return;
     }
+    // A painter that rotates or shears (a grab through such a transform): Qt
+    // maps the render itself.
     p.drawImage(QPointF(0, 0), cache_);
 }
 
