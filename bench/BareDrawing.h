@@ -80,9 +80,11 @@ class BareImageView : public QWidget {
 
 // The same work in plain Qt, in a window of the main window's size on the same
 // screen: a QFrame like the diagram's panel (size, frame, background) holding a
-// BareImageView of the diagram's size; plain QLineEdits like the result fields,
-// on a page that is shown when the main window's fields are. A click: erase the
-// image and repaint what lies inside the frame at once; draw the diagram's lines (QPainter,
+// BareImageView of the diagram's size; a QTabWidget like the main window's
+// (geometry, sheets and their titles, the same sheet in front) holding plain
+// QLineEdits like the result fields on the sheet that holds them. A click: erase
+// the image and repaint what lies inside the frame at once; draw the diagram's
+// lines (QPainter,
 // cosmetic pens, dotted or solid) and labels (each measured once, as placing it
 // needs, and drawn with an opaque background); setText of the result texts
 // (changed texts, so that the fields repaint as the main window's do);
@@ -103,10 +105,14 @@ class BarePanel {
         frame_->setPalette(ui.Panel1->palette());
         frame_->setAutoFillBackground(ui.Panel1->autoFillBackground());
         view_ = new BareImageView(frame_, ui.MinKS->geometry(), dpr);
-        page_ = new QWidget(window_.get());
-        page_->setGeometry(ui.PageControl1->geometry());
+        tabs_ = new QTabWidget(window_.get());
+        tabs_->setGeometry(ui.PageControl1->geometry());
+        for (int i = 0; i < ui.PageControl1->count(); ++i)
+            tabs_->addTab(new QWidget, ui.PageControl1->tabText(i));
+        tabs_->setCurrentIndex(ui.PageControl1->currentIndex());
         for (const QLineEdit* like : fields) {
-            auto* e = new QLineEdit(page_);
+            const int sheet = ui.PageControl1->indexOf(like->parentWidget());
+            auto* e = new QLineEdit(tabs_->widget(sheet < 0 ? 0 : sheet));
             e->setGeometry(like->geometry());
             e->setFont(like->font());
             e->setPalette(like->palette());
@@ -116,7 +122,6 @@ class BarePanel {
             edits_.push_back(e);
             texts_[0].push_back(like->text());
             texts_[1].push_back(QString::fromLatin1(NumberFieldText(0.0f)));
-            if (!like->isVisible()) e->hide();
         }
         for (const CanvasOp& op : ops) {
             if (const auto* l = std::get_if<CanvasLine>(&op)) {
@@ -183,7 +188,7 @@ class BarePanel {
     std::unique_ptr<QWidget> window_;
     QFrame* frame_ = nullptr;
     BareImageView* view_ = nullptr;
-    QWidget* page_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     std::vector<QLineEdit*> edits_;
     // The result texts and the zero texts, written in turns: the fields change
     // at every click and are repainted, as the main window's are (it writes
