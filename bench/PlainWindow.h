@@ -83,7 +83,7 @@ struct PlainWidget {
     bool autoFill = false;
     bool hidden = false;
     QString text;
-    QPixmap pixmap;
+    QString pixmapFile;  // a label's picture, read from its file as the stored layout does
     QIcon icon;
     Qt::Alignment alignment;
     bool flag = false;  // label: word wrap; line edit: read-only; scroll area: resizable
@@ -124,19 +124,19 @@ inline void Common(PlainWidget& d, const QWidget* w) {
     d.maximumSize = w->maximumSize();
 }
 
-inline PlainWidget Describe(const QWidget* w);
+inline PlainWidget Describe(const QWidget* w, const QString& pictureFile);
 
-inline void DescribeChildren(PlainWidget& d, const QWidget* w) {
+inline void DescribeChildren(PlainWidget& d, const QWidget* w, const QString& pictureFile) {
     for (QObject* o : w->children()) {
         auto* c = qobject_cast<QWidget*>(o);
         if (!c || c->isWindow() || c->objectName().startsWith(QLatin1String("qt_")) ||
             qobject_cast<QMenuBar*>(c) || qobject_cast<QMenu*>(c))
             continue;
-        d.children.push_back(Describe(c));
+        d.children.push_back(Describe(c, pictureFile));
     }
 }
 
-inline PlainWidget Describe(const QWidget* w) {
+inline PlainWidget Describe(const QWidget* w, const QString& pictureFile) {
     PlainWidget d;
     Common(d, w);
     if (qobject_cast<const TPaintBox*>(w)) {
@@ -146,7 +146,7 @@ inline PlainWidget Describe(const QWidget* w) {
     if (auto* t = qobject_cast<const QTabWidget*>(w)) {
         d.kind = PlainWidget::Kind::TabWidget;
         for (int i = 0; i < t->count(); ++i) {
-            d.children.push_back(Describe(t->widget(i)));
+            d.children.push_back(Describe(t->widget(i), pictureFile));
             d.tabTexts.push_back(t->tabText(i));
         }
         d.value = t->currentIndex();
@@ -156,7 +156,7 @@ inline PlainWidget Describe(const QWidget* w) {
         d.kind = PlainWidget::Kind::ScrollArea;
         d.shape = a->frameShape();
         d.flag = a->widgetResizable();
-        if (a->widget()) d.children.push_back(Describe(a->widget()));
+        if (a->widget()) d.children.push_back(Describe(a->widget(), pictureFile));
         return d;
     }
     if (auto* s = qobject_cast<const QScrollBar*>(w)) {
@@ -186,7 +186,7 @@ inline PlainWidget Describe(const QWidget* w) {
     if (auto* l = qobject_cast<const QLabel*>(w)) {
         d.kind = PlainWidget::Kind::Label;
         d.text = l->text();
-        d.pixmap = l->pixmap();
+        if (!l->pixmap().isNull()) d.pixmapFile = pictureFile;
         d.alignment = l->alignment();
         d.flag = l->wordWrap();
         return d;
@@ -197,7 +197,7 @@ inline PlainWidget Describe(const QWidget* w) {
         d.shadow = f->frameShadow();
         d.lineWidth = f->lineWidth();
     }
-    DescribeChildren(d, w);
+    DescribeChildren(d, w, pictureFile);
     return d;
 }
 
@@ -274,7 +274,7 @@ inline QWidget* Build(const PlainWidget& d, QWidget* parent) {
         }
         case PlainWidget::Kind::Label: {
             auto* l = new QLabel(d.text, parent);
-            if (!d.pixmap.isNull()) l->setPixmap(d.pixmap);
+            if (!d.pixmapFile.isEmpty()) l->setPixmap(QPixmap(d.pixmapFile));
             l->setAlignment(d.alignment);
             l->setWordWrap(d.flag);
             w = l;
@@ -310,22 +310,24 @@ inline void BuildMenu(QMenu* menu, const std::vector<PlainMenuEntry>& entries) {
 
 }  // namespace plain_detail
 
-// Reads `w` (a QMainWindow or a dialog) as the copy needs it.
-inline PlainWindow Describe(const QWidget* w, const QString& iconFile) {
+// Reads `w` (a QMainWindow or a dialog) as the copy needs it. `pictureFile` is
+// the one picture the stored layouts name: the window icon (when `withIcon`)
+// and the labels' pictures are read from it by the copy.
+inline PlainWindow Describe(const QWidget* w, const QString& pictureFile, bool withIcon) {
     PlainWindow d;
     d.title = w->windowTitle();
     d.size = w->size();
     if (w->testAttribute(Qt::WA_SetFont)) d.font = w->font();
     if (w->testAttribute(Qt::WA_SetPalette)) d.palette = w->palette();
-    d.iconFile = iconFile;
+    if (withIcon) d.iconFile = pictureFile;
     if (auto* m = qobject_cast<const QMainWindow*>(w)) {
         d.mainWindow = true;
-        if (m->centralWidget()) d.central = plain_detail::Describe(m->centralWidget());
+        if (m->centralWidget()) d.central = plain_detail::Describe(m->centralWidget(), pictureFile);
         if (const QMenuBar* bar =
                 m->menuWidget() ? qobject_cast<QMenuBar*>(m->menuWidget()) : nullptr)
             d.menus = plain_detail::DescribeMenu(bar->actions());
     } else {
-        plain_detail::DescribeChildren(d.central, w);
+        plain_detail::DescribeChildren(d.central, w, pictureFile);
     }
     return d;
 }

@@ -2,7 +2,8 @@
 // box built from their layouts, the main window shown until its first frame is
 // painted, both destroyed; beside the same in plain Qt: a QMainWindow and a
 // hidden QDialog holding the same kinds and number of widgets with the same
-// geometry, fonts, palettes, texts, menus and icon, the diagram a plain widget
+// geometry, fonts, palettes, texts, menus and pictures (read from their file),
+// the diagram a plain widget
 // with a retained 476 x 476 image (bench/PlainWindow.h). Warm: fonts, styles
 // and the application object exist already.
 #include <benchmark/benchmark.h>
@@ -17,8 +18,9 @@
 
 namespace {
 
-// The icon file the main window's stored layout names.
-const QString kIconFile = QStringLiteral(":/lumiquot.xpm");
+// The picture the stored layouts name: the main window's icon and the About
+// box's program icon.
+const QString kPictureFile = QStringLiteral(":/lumiquot.xpm");
 
 void StartLumiquot() {
     auto* form = new TForm1;
@@ -41,8 +43,8 @@ const PlainCopies& Copies() {
         PlainCopies c;
         TForm1 form;
         TInfoBox box;
-        c.form = bench::Describe(&form, kIconFile);
-        c.box = bench::Describe(&box, QString());
+        c.form = bench::Describe(&form, kPictureFile, true);
+        c.box = bench::Describe(&box, kPictureFile, false);
         c.formWidgets = int(form.findChildren<QWidget*>().size()) + 1;
         c.boxWidgets = int(box.findChildren<QWidget*>().size()) + 1;
         return c;
