@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <variant>
@@ -23,21 +24,26 @@
 
 namespace bench {
 
-// A widget that shows a QImage. While the image is known to be blank (just
-// erased), it paints the background colour alone; otherwise it draws the
+// A widget that shows a QImage of its size at the device pixel ratio. Erase
+// fills the image and asks for a repaint (the blank view is painted by the next
+// repaint that covers it, as an erased diagram is); while the image is known to
+// be blank, the view paints the background colour alone; otherwise it draws the
 // image one image pixel per device pixel, which takes Qt's plain copy.
 class BareImageView : public QWidget {
   public:
-    BareImageView(QWidget* parent, QRect geometry, int dpr) : QWidget(parent), dpr_(dpr) {
+    BareImageView(QWidget* parent, QRect geometry, qreal dpr) : QWidget(parent), dpr_(dpr) {
         setGeometry(geometry);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        image_ = QImage(geometry.size() * dpr, QImage::Format_RGB32);
+        image_ = QImage(QSize(int(std::lround(geometry.width() * dpr)),
+                              int(std::lround(geometry.height() * dpr))),
+                        QImage::Format_RGB32);
         image_.setDevicePixelRatio(dpr);
         Erase();
     }
     void Erase() {
         image_.fill(Qt::white);
         blank_ = true;
+        update();
     }
     QImage& Draw() {
         blank_ = false;
@@ -51,30 +57,41 @@ class BareImageView : public QWidget {
             p.fillRect(rect(), Qt::white);
             return;
         }
-        image_.setDevicePixelRatio(1);  // metadata only: the image is not shared
+        // In device pixels, where the view lies on whole ones (the same test
+        // and the same placement as the diagram's).
         p.scale(1.0 / dpr_, 1.0 / dpr_);
-        p.drawImage(QPoint(0, 0), image_);
-        image_.setDevicePixelRatio(dpr_);
+        const QTransform t = p.deviceTransform();
+        if (t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+            t.dy() == std::floor(t.dy())) {
+            image_.setDevicePixelRatio(1);  // metadata only: the image is not shared
+            p.drawImage(QPoint(0, 0), image_);
+            image_.setDevicePixelRatio(dpr_);
+            return;
+        }
+        p.resetTransform();
+        p.drawImage(QPointF(0, 0), image_);
     }
 
   private:
-    int dpr_;
+    qreal dpr_;
     bool blank_ = true;
     QImage image_;
 };
 
 // The same work in plain Qt, in a window of the main window's size on the same
 // screen: a QFrame like the diagram's panel (size, frame, background) holding a
-// BareImageView of the diagram's size; plain QLineEdits like the result fields,
-// on a page that is shown when the main window's fields are. A click: erase the
-// image and repaint what lies inside the frame at once; draw the diagram's lines (QPainter,
+// BareImageView of the diagram's size; a QTabWidget like the main window's
+// (geometry, sheets and their titles, the same sheet in front) holding plain
+// QLineEdits like the result fields on the sheet that holds them. A click: erase
+// the image and repaint what lies inside the frame at once; draw the diagram's
+// lines (QPainter,
 // cosmetic pens, dotted or solid) and labels (each measured once, as placing it
 // needs, and drawn with an opaque background); setText of the result texts
 // (changed texts, so that the fields repaint as the main window's do);
 // repaint the view.
 class BarePanel {
   public:
-    BarePanel(const TForm1& form, const std::vector<CanvasOp>& ops, int dpr,
+    BarePanel(const TForm1& form, const std::vector<CanvasOp>& ops, qreal dpr,
               const std::vector<const QLineEdit*>& fields)
         : window_(std::make_unique<QWidget>()) {
         const Ui::TForm1& ui = *form.ui();
@@ -88,19 +105,23 @@ class BarePanel {
         frame_->setPalette(ui.Panel1->palette());
         frame_->setAutoFillBackground(ui.Panel1->autoFillBackground());
         view_ = new BareImageView(frame_, ui.MinKS->geometry(), dpr);
-        page_ = new QWidget(window_.get());
-        page_->setGeometry(ui.PageControl1->geometry());
+        tabs_ = new QTabWidget(window_.get());
+        tabs_->setGeometry(ui.PageControl1->geometry());
+        for (int i = 0; i < ui.PageControl1->count(); ++i)
+            tabs_->addTab(new QWidget, ui.PageControl1->tabText(i));
+        tabs_->setCurrentIndex(ui.PageControl1->currentIndex());
         for (const QLineEdit* like : fields) {
-            auto* e = new QLineEdit(page_);
+            const int sheet = ui.PageControl1->indexOf(like->parentWidget());
+            auto* e = new QLineEdit(tabs_->widget(sheet < 0 ? 0 : sheet));
             e->setGeometry(like->geometry());
             e->setFont(like->font());
             e->setPalette(like->palette());
             e->setFrame(like->hasFrame());
             e->setAlignment(like->alignment());
+            e->setReadOnly(like->isReadOnly());
             edits_.push_back(e);
             texts_[0].push_back(like->text());
             texts_[1].push_back(QString::fromLatin1(NumberFieldText(0.0f)));
-            if (!like->isVisible()) e->hide();
         }
         for (const CanvasOp& op : ops) {
             if (const auto* l = std::get_if<CanvasLine>(&op)) {
@@ -167,7 +188,7 @@ class BarePanel {
     std::unique_ptr<QWidget> window_;
     QFrame* frame_ = nullptr;
     BareImageView* view_ = nullptr;
-    QWidget* page_ = nullptr;
+    QTabWidget* tabs_ = nullptr;
     std::vector<QLineEdit*> edits_;
     // The result texts and the zero texts, written in turns: the fields change
     // at every click and are repainted, as the main window's are (it writes

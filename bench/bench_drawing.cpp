@@ -1,17 +1,17 @@
 // Drawing: "Zeichne" and "S'-Koordinatensystem" on the shown main window at
-// device pixel ratio 1 and 2, each beside the same work done with plain Qt; and
-// one grid (ZeichneKS) on a 476 x 476 diagram control alone.
+// device pixel ratios 1, 1.5 and 2, each beside the same work done with plain
+// Qt; and one grid (ZeichneKS) on a 476 x 476 diagram control alone.
 //
 // The work of a click: erase the diagram and repaint its panel at once, draw
 // the grid with its labels and the lines, write the result fields ("Zeichne"
 // only), repaint the diagram. The plain-Qt side does each step the cheapest
 // way plain Qt offers (see BarePanel).
 //
-// Device pixel ratio 2 is a real one: the offscreen platform is given a second
-// screen and Qt a scale factor of 2 for it (QT_SCREEN_SCALE_FACTORS), so the
-// windows opened there paint into a backing store of twice the size through a
-// painter scaled by 2. (A dpr set in the offscreen platform's own screen
-// configuration would not do that: its backing store stays at one pixel per
+// Device pixel ratios 1.5 and 2 are real ones: the offscreen platform is given
+// a second and a third screen and Qt scale factors of 2 and 1.5 for them
+// (QT_SCREEN_SCALE_FACTORS), so the windows opened there paint into a backing
+// store of that many times the size through a painter scaled as much. (A dpr set in the offscreen
+// platform's own screen configuration would not do that: its backing store stays at one pixel per
 // widget pixel, and the widgets paint unscaled into it.)
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -33,6 +33,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -46,8 +47,8 @@
 
 namespace {
 
-// Before main creates the application: an offscreen platform with two screens
-// side by side, and Qt's scale factor 2 for the second one. Only when the
+// Before main creates the application: an offscreen platform with three screens
+// side by side, and Qt's scale factors 2 and 1.5 for the second and third. Only when the
 // offscreen platform is used without a configuration of its own.
 class TwoOffscreenScreens {
   public:
@@ -59,9 +60,10 @@ class TwoOffscreenScreens {
         std::ofstream(path_)
             << R"({"screens":[)"
                R"({"name":"dpr1","x":0,"y":0,"width":800,"height":800,"logicalDpi":96,"dpr":1},)"
-               R"({"name":"dpr2","x":800,"y":0,"width":1600,"height":1200,"logicalDpi":96,"dpr":1}]})";
+               R"({"name":"dpr2","x":800,"y":0,"width":1600,"height":1200,"logicalDpi":96,"dpr":1},)"
+               R"({"name":"dpr15","x":2400,"y":0,"width":1500,"height":1200,"logicalDpi":96,"dpr":1}]})";
         ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path_.string()).c_str(), 1);
-        ::setenv("QT_SCREEN_SCALE_FACTORS", "1;2", 0);
+        ::setenv("QT_SCREEN_SCALE_FACTORS", "1;2;1.5", 0);
     }
     ~TwoOffscreenScreens() {
         std::error_code ec;
@@ -74,7 +76,7 @@ class TwoOffscreenScreens {
 const TwoOffscreenScreens g_screens;
 
 // The screen whose device pixel ratio is `dpr`, or null.
-QScreen* ScreenAt(int dpr) {
+QScreen* ScreenAt(qreal dpr) {
     for (QScreen* s : QGuiApplication::screens())
         if (s->devicePixelRatio() == dpr) return s;
     return nullptr;
@@ -90,7 +92,7 @@ void OpenOn(QWidget* w, QScreen* screen) {
 // The main window on the screen of device pixel ratio `dpr` with v = 0.5,
 // T = 2 and the sheet `sheet` in front (the one with the button), or null (the
 // benchmark skipped) when it cannot be opened there.
-std::unique_ptr<TForm1> FormAt(benchmark::State& state, int dpr, QWidget* (*sheet)(Ui::TForm1&)) {
+std::unique_ptr<TForm1> FormAt(benchmark::State& state, qreal dpr, QWidget* (*sheet)(Ui::TForm1&)) {
     QScreen* screen = ScreenAt(dpr);
     if (!screen) {
         state.SkipWithError("no screen with this device pixel ratio");
@@ -111,9 +113,9 @@ std::unique_ptr<TForm1> FormAt(benchmark::State& state, int dpr, QWidget* (*shee
 
 // `click` on the main window beside the same work in plain Qt. `fields` are
 // the result fields the click writes.
-void RunDrawing(benchmark::State& state, void (TForm1::*click)(), QWidget* (*sheet)(Ui::TForm1&),
+void RunDrawing(benchmark::State& state, qreal dpr, void (TForm1::*click)(),
+                QWidget* (*sheet)(Ui::TForm1&),
                 std::vector<const QLineEdit*> (*fields)(const Ui::TForm1&)) {
-    const int dpr = int(state.range(0));
     auto form = FormAt(state, dpr, sheet);
     if (!form) return;
     TKoordinatensystem* ks = form->ui()->MinKS;
@@ -124,6 +126,7 @@ void RunDrawing(benchmark::State& state, void (TForm1::*click)(), QWidget* (*she
     OpenOn(bare.window(), form->screen());
 
     bench::PaintCounter diagramPaints(ks);
+    bench::WindowPaintCounter oursPaints(form.get()), barePaints(bare.window());
     bench::RunBeside(
         state,
         [&] {
@@ -131,7 +134,10 @@ void RunDrawing(benchmark::State& state, void (TForm1::*click)(), QWidget* (*she
             ks->repaint();
         },
         [&] { bare.Click(); });
-    state.counters["diagram_paints"] = double(diagramPaints.count) / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["diagram_paints"] = double(diagramPaints.count) / n;
+    state.counters["ours_paints"] = double(oursPaints.count) / n;
+    state.counters["bare_paints"] = double(barePaints.count) / n;
     state.counters["lines"] = bare.lines();
     state.counters["texts"] = bare.texts();
     state.counters["fields"] = bare.fields();
@@ -145,29 +151,32 @@ std::vector<const QLineEdit*> ResultFields(const Ui::TForm1& ui) {
 }
 std::vector<const QLineEdit*> NoFields(const Ui::TForm1&) { return {}; }
 
-void BM_Zeichne_vs_BareImage(benchmark::State& state) {
-    RunDrawing(state, &TForm1::BitBtn1Click, LumiquotSheet, ResultFields);
-}
-BENCHMARK(BM_Zeichne_vs_BareImage)
-    ->ArgName("dpr")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->MinTime(0.3)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-
-void BM_SKoordinatensystem_vs_BareImage(benchmark::State& state) {
-    RunDrawing(state, &TForm1::KS2BtnClick, FrameSheet, NoFields);
-}
-BENCHMARK(BM_SKoordinatensystem_vs_BareImage)
-    ->ArgName("dpr")
-    ->Arg(1)
-    ->Arg(2)
-    ->UseManualTime()
-    ->MinTime(0.3)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+// Each drawing at each ratio, named "<drawing>/dpr:<ratio>".
+const bool g_drawingRows = [] {
+    struct Row {
+        const char* name;
+        void (TForm1::*click)();
+        QWidget* (*sheet)(Ui::TForm1&);
+        std::vector<const QLineEdit*> (*fields)(const Ui::TForm1&);
+    };
+    const Row rows[] = {
+        {"BM_Zeichne_vs_BareImage", &TForm1::BitBtn1Click, LumiquotSheet, ResultFields},
+        {"BM_SKoordinatensystem_vs_BareImage", &TForm1::KS2BtnClick, FrameSheet, NoFields},
+    };
+    const std::pair<double, const char*> ratios[] = {{1.0, "1"}, {1.5, "1.5"}, {2.0, "2"}};
+    for (const Row& row : rows)
+        for (const auto& [dpr, label] : ratios)
+            benchmark::RegisterBenchmark((std::string(row.name) + "/dpr:" + label).c_str(),
+                                         [row, dpr = dpr](benchmark::State& state) {
+                                             RunDrawing(state, dpr, row.click, row.sheet,
+                                                        row.fields);
+                                         })
+                ->UseManualTime()
+                ->MinTime(0.3)
+                ->Repetitions(3)
+                ->ReportAggregatesOnly(true);
+    return true;
+}();
 
 // One grid on a 476 x 476 diagram control alone (shown, no repaint): the
 // calls recorded and drawn into the picture (which the canvas does when the

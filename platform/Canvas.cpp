@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/DeviceLineRaster.h"
 #include "platform/LineRaster.h"
 
 namespace {
@@ -15,16 +16,9 @@ std::uint32_t PixelOf(TColor c) { return ColorToQColor(c).rgb() & 0x00FFFFFFu; }
 // The device pixel at which the logical pixel edge `v` lies.
 int DeviceEdge(int v, qreal dpr) { return dpr == 1.0 ? v : int(std::lround(v * dpr)); }
 
-// The whole device pixel ratio `dpr` stands for, or 0 when it is not a whole
-// number: there, every logical edge v lies at device pixel v * dpr exactly.
-int WholeRatio(qreal dpr) {
-    return dpr >= 1.0 && dpr <= 64.0 && dpr == std::floor(dpr) ? int(dpr) : 0;
-}
-
-// Draws `line` onto `img` in the pixel value `pen`, whose device pixels stand
-// dpr x dpr for one logical pixel, cut off outside the logical rectangle
-// (0, 0, clip).
-void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr, std::uint32_t pen) {
+// Draws `line` onto the picture `img` (one pixel per logical pixel) in the pixel
+// value `pen`, cut off outside the rectangle (0, 0, clip).
+void DrawLine(QImage& img, const CanvasLine& line, QSize clip, std::uint32_t pen) {
     if (line.style == psClear || img.isNull()) return;
     const std::uint32_t copied = 0xFF000000u | pen;  // ApplyPenMode(pmCopy, pen, …)
     const TPenMode mode = line.mode;
@@ -33,39 +27,35 @@ void DrawLine(QImage& img, const CanvasLine& line, QSize clip, qreal dpr, std::u
     const qsizetype bytesPerLine = img.bytesPerLine();
     // The pixels are taken (and the image detached) at the first pixel drawn.
     uchar* bits = nullptr;
-    const auto row = [&](int yy) {
+    lineraster::Rasterize(line.from.x(), line.from.y(), line.to.x(), line.to.y(), clip.width(),
+                          clip.height(), [&](int px, int py, std::int64_t step) {
+                              if (!solid && step % 2 != 0) return;
+                              if (px >= devW || py >= devH) return;
+                              if (!bits) bits = img.bits();
+                              QRgb& d = reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px];
+                              d = mode == pmCopy ? copied : ApplyPenMode(mode, pen, d);
+                          });
+}
+
+// Draws `line` onto `img`, the picture at the device pixel ratio of `scale`, in
+// the pixel value `pen` at device resolution (see DeviceLineRaster.h), cut off
+// outside the device rectangle of the logical rectangle (0, 0, clip).
+void DrawLineAtScale(QImage& img, const CanvasLine& line, QSize clip,
+                     const lineraster::DeviceScale& scale, std::uint32_t pen) {
+    if (line.style == psClear || img.isNull()) return;
+    const std::uint32_t copied = 0xFF000000u | pen;
+    const TPenMode mode = line.mode;
+    const int devW = int(std::min<std::int64_t>(img.width(), scale.Edge(clip.width())));
+    const int devH = int(std::min<std::int64_t>(img.height(), scale.Edge(clip.height())));
+    const qsizetype bytesPerLine = img.bytesPerLine();
+    uchar* bits = nullptr;
+    const auto plot = [&](int px, int py) {
         if (!bits) bits = img.bits();
-        return reinterpret_cast<QRgb*>(bits + yy * bytesPerLine);
+        QRgb& d = reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px];
+        d = mode == pmCopy ? copied : ApplyPenMode(mode, pen, d);
     };
-    const auto put = [&](QRgb& px) { px = mode == pmCopy ? copied : ApplyPenMode(mode, pen, px); };
-    const auto plotRange = [&](int x0, int x1, int y0, int y1) {
-        for (int yy = y0; yy < y1; ++yy) {
-            QRgb* const r = row(yy);
-            for (int xx = x0; xx < x1; ++xx) put(r[xx]);
-        }
-    };
-    const int k = WholeRatio(dpr);
-    const auto rasterize = [&](auto&& plot) {
-        lineraster::Rasterize(line.from.x(), line.from.y(), line.to.x(), line.to.y(), clip.width(),
-                              clip.height(), [&](int px, int py, std::int64_t step) {
-                                  if (!solid && step % 2 != 0) return;
-                                  plot(px, py);
-                              });
-    };
-    if (k == 1) {
-        rasterize([&](int px, int py) {
-            if (px < devW && py < devH) put(row(py)[px]);
-        });
-    } else if (k > 1) {
-        rasterize([&](int px, int py) {
-            plotRange(px * k, std::min((px + 1) * k, devW), py * k, std::min((py + 1) * k, devH));
-        });
-    } else {
-        rasterize([&](int px, int py) {
-            plotRange(DeviceEdge(px, dpr), std::min(DeviceEdge(px + 1, dpr), devW),
-                      DeviceEdge(py, dpr), std::min(DeviceEdge(py + 1, dpr), devH));
-        });
-    }
+    lineraster::RasterizeAtScale(line.from.x(), line.from.y(), line.to.x(), line.to.y(), scale,
+                                 devW, devH, line.style != psSolid, plot);
 }
 
 // Draws `text` onto `img` (painted in logical pixels at the image's device
@@ -118,7 +108,7 @@ void TCanvas::bringUpToDate() const {
     for (; drawn_ < ops_.size(); ++drawn_) {
         const Paint& paint = paints_[drawn_];
         if (const auto* line = std::get_if<CanvasLine>(&ops_[drawn_]))
-            DrawLine(image_, *line, image_.size(), 1.0, paint.pen);
+            DrawLine(image_, *line, image_.size(), paint.pen);
         else
             DrawText(image_, std::get<CanvasText>(ops_[drawn_]), image_.size(), paint.advance,
                      paint.text, paint.background);
@@ -185,24 +175,30 @@ QImage TCanvas::renderAt(qreal dpr) const {
     return out;
 }
 
+QSize TCanvas::deviceSize(qreal dpr) const {
+    return QSize(DeviceEdge(image_.width(), dpr), DeviceEdge(image_.height(), dpr));
+}
+
 void TCanvas::renderInto(QImage& out, qreal dpr) const {
     const QSize logical = image_.size();
-    const QSize device(DeviceEdge(logical.width(), dpr), DeviceEdge(logical.height(), dpr));
+    const QSize device = deviceSize(dpr);
     // The buffer is kept when it fits and is not shared with another image.
     if (out.size() != device || out.format() != QImage::Format_RGB32 || !out.isDetached())
         out = QImage(device, QImage::Format_RGB32);
     if (out.isNull()) return;
     out.setDevicePixelRatio(dpr);
-    out.fill(ColorToQColor(background_));
+    // The colours each call had when it was made, as in the picture; the
+    // background that of the last erase.
+    out.fill(fill_.isValid() ? fill_ : ColorToQColor(background_));
+    const lineraster::DeviceScale scale(dpr);
     for (std::size_t k = 0; k < ops_.size(); ++k) {
         const QSize clip = kept_[k].boundedTo(logical);
-        if (const auto* line = std::get_if<CanvasLine>(&ops_[k])) {
-            DrawLine(out, *line, clip, dpr, PixelOf(line->color));
-        } else {
-            const CanvasText& text = std::get<CanvasText>(ops_[k]);
-            DrawText(out, text, clip, QFontMetrics(text.font).horizontalAdvance(text.text),
-                     ColorToQColor(text.color), ColorToQColor(text.background));
-        }
+        const Paint& paint = paints_[k];
+        if (const auto* line = std::get_if<CanvasLine>(&ops_[k]))
+            DrawLineAtScale(out, *line, clip, scale, paint.pen);
+        else
+            DrawText(out, std::get<CanvasText>(ops_[k]), clip, paint.advance, paint.text,
+                     paint.background);
     }
 }
 

@@ -107,10 +107,13 @@ class TCanvas {
     int textAdvance(std::size_t k) const { return paints_[k].advance; }
     // The picture at a device pixel ratio: for 1 the picture itself; otherwise
     // the recorded calls drawn again onto size*dpr device pixels (with that
-    // devicePixelRatio set), each line pixel as a crisp block of device pixels
-    // and the texts at device resolution. What a smaller picture had cut off
-    // stays cut off, as in the picture itself.
+    // devicePixelRatio set), each with the colours it had when it was called:
+    // lines at device resolution, all of one weight, through the pen mode per
+    // device pixel (platform/DeviceLineRaster.h), texts at device resolution.
+    // What a smaller picture had cut off stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
+    // The size in device pixels of renderAt(dpr).
+    QSize deviceSize(qreal dpr) const;
     // renderAt(dpr) for dpr != 1, into `out`, whose pixel buffer is reused
     // when it has the size and format and is not shared.
     void renderInto(QImage& out, qreal dpr) const;

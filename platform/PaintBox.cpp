@@ -41,17 +41,6 @@ TColor TPaintBox::backgroundColor() const {
     return QColorToColor(palette().color(backgroundRole()));
 }
 
-namespace {
-
-// The whole device pixel ratio `dpr` stands for, or 0 when it is not a whole
-// number (or one whose inverse does not scale back to exactly 1).
-int WholeRatio(qreal dpr) {
-    if (!(dpr >= 1.0 && dpr <= 64.0) || dpr != std::floor(dpr)) return 0;
-    return (1.0 / dpr) * dpr == 1.0 ? int(dpr) : 0;
-}
-
-}  // namespace
-
 int TPaintBox::addOverlay(Overlay overlay) {
     const int key = nextOverlayKey_++;
     overlays_.emplace_back(key, std::move(overlay));
@@ -84,36 +73,61 @@ void TPaintBox::paintEvent(QPaintEvent* /*event*/) {
 
 void TPaintBox::paintPicture(QPainter& p) {
     const qreal dpr = devicePixelRatioF();
-    const int whole = WholeRatio(dpr);
-    const std::optional<QColor>& blank = canvas_.blankColor();
-    if (whole != 0 && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
-        !canvas_.size().isEmpty()) {
-        // Nothing drawn since the erase: the picture is all one opaque colour,
-        // and at a whole ratio it covers whole device pixels, so filling them
-        // with that colour gives the same pixels as drawing it.
-        p.fillRect(QRect(QPoint(0, 0), canvas_.size()), *blank);
-        return;
-    }
     if (dpr == 1.0) {
+        const std::optional<QColor>& blank = canvas_.blankColor();
+        if (blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+            !canvas_.size().isEmpty()) {
+            // Nothing drawn since the erase: the picture is all one opaque
+            // colour, and filling with it gives the same pixels as drawing it.
+            p.fillRect(QRect(QPoint(0, 0), canvas_.size()), *blank);
+            return;
+        }
         p.drawImage(QPoint(0, 0), canvas_.image());
         return;
     }
-    // At other ratios the recorded calls are drawn anew at device resolution;
-    // the picture itself is not needed for that.
+    // At other ratios the picture is the recorded calls drawn anew at device
+    // resolution (the picture itself is not needed for that), shown one image
+    // pixel per device pixel: a plain copy by Qt's fast path, in device
+    // coordinates. Where the control lies between device pixels (at a fractional
+    // ratio), the copy starts at the device pixel where Qt's clip of the control
+    // starts (the rounded position), so the render is never resampled.
+    p.save();
+    p.scale(1.0 / dpr, 1.0 / dpr);
+    bool plain = p.deviceTransform().type() <= QTransform::TxTranslate;
+    if (plain) {
+        const QTransform device = p.deviceTransform();
+        const qreal sx = std::round(device.dx()) - device.dx();
+        const qreal sy = std::round(device.dy()) - device.dy();
+        if (sx != 0 || sy != 0) p.translate(sx, sy);
+        const QTransform snapped = p.deviceTransform();
+        plain = snapped.type() <= QTransform::TxTranslate &&
+                snapped.dx() == std::floor(snapped.dx()) &&
+                snapped.dy() == std::floor(snapped.dy());
+    }
+    if (!plain) p.restore();
+    const std::optional<QColor>& blank = canvas_.blankColor();
+    if (plain && blank && blank->spec() == QColor::Rgb && blank->alpha() == 255 &&
+        !canvas_.size().isEmpty()) {
+        // Nothing drawn since the erase: the render would be one opaque colour;
+        // filling its device pixels gives the same pixels.
+        p.fillRect(QRect(QPoint(0, 0), canvas_.deviceSize(dpr)), *blank);
+        p.restore();
+        return;
+    }
     if (cache_.isNull() || cacheGeneration_ != canvas_.generation() || cacheDpr_ != dpr) {
         canvas_.renderInto(cache_, dpr);
         cacheGeneration_ = canvas_.generation();
         cacheDpr_ = dpr;
-        // At a whole ratio the render is drawn one image pixel per device
-        // pixel (below), which takes Qt's plain copy instead of its scaling
-        // path; the pixels are the same.
-        if (whole != 0) cache_.setDevicePixelRatio(1.0);
     }
-    if (whole != 0) {
-        p.scale(1.0 / dpr, 1.0 / dpr);
+    // Metadata only: the buffer is not shared.
+    cache_.setDevicePixelRatio(plain ? 1.0 : dpr);
+    if (plain) {
         p.drawImage(QPoint(0, 0), cache_);
+        p.restore();
         return;
     }
+    // A painter that rotates or shears (a grab through such a transform): Qt
+    // maps the render itself.
     p.drawImage(QPointF(0, 0), cache_);
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <utility>
 
+#include "DeviceRenderModel.h"
 #include "platform/PaintBox.h"
 
 namespace {
@@ -199,17 +200,15 @@ TEST_F(CanvasTest, CanvasTakesTheControlsFontAndBackgroundAtEveryCall) {
     EXPECT_EQ(box->Canvas().textFont(), bold);
 }
 
-// Every pixel of the picture is a dpr x dpr block of the high-resolution render.
-void ExpectBlocks(const QImage& low, const QImage& high, int dpr) {
-    ASSERT_EQ(high.size(), low.size() * dpr);
+// The device render of `c` at `dpr`: its lines are the device model's, all kept
+// at `kept`.
+void ExpectDeviceLines(const TCanvas& c, QSize kept, double dpr) {
+    const QImage high = c.renderAt(dpr);
     EXPECT_EQ(high.devicePixelRatio(), dpr);
-    for (int y = 0; y < high.height(); ++y)
-        for (int x = 0; x < high.width(); ++x)
-            ASSERT_EQ(high.pixel(x, y), low.pixel(x / dpr, y / dpr))
-                << x << "," << y << " at " << dpr;
+    EXPECT_EQ(high, devicemodel::RenderLines(c.ops(), c.size(), dpr, kWhite, kept)) << "at " << dpr;
 }
 
-TEST_F(CanvasTest, RenderAtHigherRatioGivesCrispBlocksAtTheSamePlaces) {
+TEST_F(CanvasTest, RenderAtHigherRatioDrawsTheLinesAtDeviceResolution) {
     TCanvas& c = box->Canvas();
     c.Pen.Color = clGray;
     c.Pen.Style = psDot;
@@ -221,8 +220,8 @@ TEST_F(CanvasTest, RenderAtHigherRatioGivesCrispBlocksAtTheSamePlaces) {
     c.MoveTo(-100, 14);
     c.LineTo(100, 20);
     EXPECT_EQ(c.renderAt(1.0), c.image());
-    ExpectBlocks(c.image(), c.renderAt(2.0), 2);
-    ExpectBlocks(c.image(), c.renderAt(3.0), 3);
+    ExpectDeviceLines(c, c.size(), 2.0);
+    ExpectDeviceLines(c, c.size(), 3.0);
     const QImage half = c.renderAt(1.5);
     EXPECT_EQ(half.size(), QSize(60, 45));
 }
@@ -262,7 +261,7 @@ TEST_F(CanvasTest, ResizeKeepsTheDrawingAndRenderingAgreesWithThePicture) {
         if (x < 20 && y < 15) expected.insert({x, y});
     }
     ExpectOnly(img, expected, kRed);
-    ExpectBlocks(img, c.renderAt(2.0), 2);
+    ExpectDeviceLines(c, QSize(20, 15), 2.0);
 }
 
 TEST_F(CanvasTest, PaintingShowsThePicture) {
