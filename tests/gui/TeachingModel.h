@@ -1,7 +1,7 @@
 #pragma once
-// Independent models for the teaching views' tests: the readout number text,
-// the pointer's event, both observers' radar times and a train of flashes,
-// each written from the rules rather than from the program's code.
+// Independent models for the teaching views' tests: the pointer's event, both
+// observers' radar times and a train of flashes, each written from the rules
+// rather than from the program's code.
 #include <QString>
 #include <algorithm>
 #include <charconv>
@@ -9,51 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/pure/ReadoutReference.h"
+
 namespace model {
 
 using LD = long double;
 
-// The readout number text: the first 18 significant digits of the exact value,
-// at most four kept (never more than two decimals), rounded by the first digit
-// dropped, fixed form up to a rounded magnitude below 10000, else scientific.
+// The readout number text, by the tests' shared reference of the rule.
 inline std::string Text(float value, const std::string& sep) {
-    const std::string zero = "0" + sep + "00";
-    if (value == 0.0f) return zero;
-    char buf[200];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(double(value)),
-                           std::chars_format::scientific, 120);
-    const std::string s(buf, r.ptr);
-    const std::size_t ep = s.find('e');
-    std::string digits = s.substr(0, 1) + s.substr(2, ep - 2);
-    digits.resize(18);
-    int n = std::stoi(s.substr(ep + 1)) + 1;
-    const int k = std::min(n + 2, 4);
-    if (k < 0) return zero;
-    long long kept = k == 0 ? 0 : std::stoll(digits.substr(0, std::size_t(k)));
-    if (digits[std::size_t(k)] >= '5') ++kept;
-    if (kept == 0) return zero;
-    std::string kd = std::to_string(kept);
-    if (int(kd.size()) > k) {
-        kd = "1";
-        ++n;
-    } else {
-        kd = std::string(std::size_t(k) - kd.size(), '0') + kd;
-    }
-    std::string out = value < 0 ? "-" : "";
-    if (n <= 4) {
-        std::string all = kd;
-        const int decimalsHave = int(kd.size()) - n;
-        all += std::string(std::size_t(std::max(0, 2 - decimalsHave)), '0');
-        if (n < 0) all = std::string(std::size_t(-n), '0') + all;
-        while (all.size() < 3) all = "0" + all;
-        return out + all.substr(0, all.size() - 2) + sep + all.substr(all.size() - 2);
-    }
-    out += kd.substr(0, 1);
-    std::string rest = kd.substr(1);
-    while (!rest.empty() && rest.back() == '0') rest.pop_back();
-    if (!rest.empty()) out += sep + rest;
-    const int e = n - 1;
-    return out + "E" + (e < 10 ? "0" : "") + std::to_string(e);
+    return readout_reference::Reference(value, sep);
 }
 
 // The diagram of the main window: 476 x 476 pixels, both axes 0.00001 to 20.
