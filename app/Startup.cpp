@@ -11,18 +11,18 @@
 #include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 
 // Shows an exception that escapes an event handler in an error box; the
 // program goes on with the next event.
 class LumiquotApplication : public QApplication {
-public:
+  public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        return DeliverReportingExceptions(
-            [&] { return QApplication::notify(receiver, event); });
+        return DeliverReportingExceptions([&] { return QApplication::notify(receiver, event); });
     }
 };
 
@@ -118,6 +118,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     QApplication::setApplicationVersion(QStringLiteral(LUMIQUOT_VERSION_STRING));
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIQUOT_APP_TITLE));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/lumiquot.xpm")));
+    KeepWindowsOnScreen(&app);
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());

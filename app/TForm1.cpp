@@ -1,12 +1,11 @@
 #include "app/TForm1.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
+#include "app/a11y/Form1Access.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/Colors.h"
@@ -14,6 +13,7 @@
 #include "platform/OpenDocument.h"
 #include "platform/RegionalSettings.h"
 #include "platform/StoredLayout.h"
+#include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
@@ -22,6 +22,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
     ui_->setupUi(this);
     ApplyStoredLayout(this);
+    new TForm1Access(this, axis == TimeAxis::Up);
 }
 
 TForm1::~TForm1() = default;
@@ -30,12 +31,9 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
-    // Centred on the screen when first shown.
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Centred on the screen when first shown; inside its available area when
+    // too large for it.
+    CentreOnScreen(this);
 }
 
 // ---- Scroll bars -------------------------------------------------------------

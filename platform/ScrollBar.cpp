@@ -1,8 +1,24 @@
 #include "platform/ScrollBar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
-TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+#include "platform/ScrollBarAccessible.h"
+
+TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    InstallScrollBarAccessible();
+}
+
+void TScrollBar::setValueRule(ValueText text, double step) {
+    text_ = std::move(text);
+    step_ = step;
+}
+
+QString TScrollBar::ValueTextAt(int position) const {
+    return text_ ? text_(position) : QString::number(position);
+}
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
     SliderAction action = SliderNoAction;
@@ -33,4 +49,18 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The style's focus frame, as buttons show it; also after a click, since a
+    // focused bar looks no different otherwise.
+    QPainter p(this);
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
+    option.backgroundColor = palette().color(QPalette::Window);
+    option.rect = rect();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
 }

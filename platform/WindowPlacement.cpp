@@ -1,0 +1,133 @@
+#include "platform/WindowPlacement.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+// One axis: the start and length of a frame inside [areaStart, areaStart + areaLength).
+void FitAxis(int& start, int& length, int areaStart, int areaLength, bool resizable) {
+    if (resizable && length > areaLength) length = areaLength;
+    start = std::min(start, areaStart + areaLength - length);
+    start = std::max(start, areaStart);
+}
+
+bool Resizable(const QWidget* w) {
+    return w->minimumWidth() < w->maximumWidth() || w->minimumHeight() < w->maximumHeight();
+}
+
+// Only a screen someone looks at has edges to keep a title bar inside: the
+// offscreen and minimal platforms render into memory (their screen's size is a
+// default, not a display's) and get their windows as asked.
+bool ScreenIsShown() {
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+QRect AvailableArea(const QWidget* w) {
+    if (!ScreenIsShown()) return QRect();
+    const QScreen* s = w->screen();
+    return s ? s->availableGeometry() : QRect();
+}
+
+// Puts the frame of `window` at `frame` (top-left and size), its client area
+// following: the frame margins as the window system reports them now.
+void SetFrame(QWidget* window, const QRect& frame) {
+    const QRect outer = window->frameGeometry();
+    const QSize margins = outer.size() - window->size();
+    if (frame.size() != outer.size()) window->resize(frame.size() - margins);
+    if (frame.topLeft() != outer.topLeft()) window->move(frame.topLeft());
+}
+
+void Fit(QWidget* window) {
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty()) return;
+    const QRect outer = window->frameGeometry();
+    const QRect fitted = FitFrame(outer, area, Resizable(window));
+    if (fitted != outer) SetFrame(window, fitted);
+}
+
+QWidget* MainWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(w) && w->isVisible()) return w;
+    return nullptr;
+}
+
+// Watches a newly shown window while the window manager frames it (the frame's
+// size is known only then) and moves it inside the available area.
+void WatchWhileFramed(QWidget* window) {
+    auto* timer = new QTimer(window);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    timer->setInterval(50);
+    QPointer<QWidget> guard(window);
+    QObject::connect(timer, &QTimer::timeout, window, [guard, timer, clock] {
+        if (guard && guard->isVisible()) Fit(guard);
+        if (!guard || clock->elapsed() > 1500) {
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+        }
+    });
+    timer->start();
+}
+
+class Keeper : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+            w->windowType() == Qt::SplashScreen)
+            return false;
+        if (qobject_cast<QDialog*>(w)) CentreOnMainScreen(w);
+        Fit(w);
+        WatchWhileFramed(w);
+        return false;
+    }
+
+  private:
+    static void CentreOnMainScreen(QWidget* dialog) {
+        QWidget* main = MainWindow();
+        if (!main || main == dialog || !main->screen()) return;
+        if (dialog->screen() != main->screen()) dialog->setScreen(main->screen());
+        QRect frame = dialog->frameGeometry();
+        frame.moveCenter(main->screen()->availableGeometry().center());
+        dialog->move(frame.topLeft());
+    }
+};
+
+}  // namespace
+
+QRect FitFrame(const QRect& wanted, const QRect& area, bool resizable) {
+    int x = wanted.x(), y = wanted.y(), w = wanted.width(), h = wanted.height();
+    FitAxis(x, w, area.x(), area.width(), resizable);
+    FitAxis(y, h, area.y(), area.height(), resizable);
+    return QRect(x, y, w, h);
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* s = window->screen();
+    if (!s) return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(s->availableGeometry().center());
+    const QRect area = AvailableArea(window);
+    SetFrame(window, area.isEmpty() ? frame : FitFrame(frame, area, Resizable(window)));
+}
+
+void KeepWindowsOnScreen(QApplication* app) {
+    static Keeper* keeper = nullptr;
+    if (keeper || !app) return;
+    keeper = new Keeper(app);
+    app->installEventFilter(keeper);
+}
