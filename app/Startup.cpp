@@ -18,11 +18,12 @@ namespace {
 // Shows an exception that escapes an event handler in an error box; the
 // program goes on with the next event.
 class LumiquotApplication : public QApplication {
-  public:
+public:
     using QApplication::QApplication;
 
     bool notify(QObject* receiver, QEvent* event) override {
-        return DeliverReportingExceptions([&] { return QApplication::notify(receiver, event); });
+        return DeliverReportingExceptions(
+            [&] { return QApplication::notify(receiver, event); });
     }
 };
 
