@@ -1,7 +1,6 @@
 #include "platform/MenuBarKeys.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -31,14 +30,12 @@ class KeyboardSelectionStyle : public QProxyStyle {
 
 }  // namespace
 
-void ToggleMenuBarKeyboardMode(QMenuBar* bar) {
-    // The menu bar enters its keyboard mode on a lone Alt: a shortcut override
-    // for Alt followed by its release, which it watches for in the window.
-    QWidget* window = bar->window();
-    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(window, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &release);
+void OpenFirstMenu(QMenuBar* bar) {
+    for (QAction* a : bar->actions())
+        if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
+            bar->setActiveAction(a);
+            return;
+        }
 }
 
 void EnterMenuBarByKeyboard(QMenuBar* bar, QWidget* window) {
@@ -47,5 +44,5 @@ void EnterMenuBarByKeyboard(QMenuBar* bar, QWidget* window) {
     style->setParent(bar);
     bar->setStyle(style);
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
-    QObject::connect(f10, &QShortcut::activated, bar, [bar] { ToggleMenuBarKeyboardMode(bar); });
+    QObject::connect(f10, &QShortcut::activated, bar, [bar] { OpenFirstMenu(bar); });
 }

@@ -3,8 +3,8 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
+#include "platform/FocusFrame.h"
 #include "platform/ScrollBarAccessible.h"
 
 TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
@@ -54,13 +54,7 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
 void TScrollBar::paintEvent(QPaintEvent* event) {
     QScrollBar::paintEvent(event);
     if (!hasFocus()) return;
-    // The style's focus frame, as buttons show it; also after a click, since a
-    // focused bar looks no different otherwise.
+    // The frame a focused field shows, however the focus came.
     QPainter p(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    option.backgroundColor = palette().color(QPalette::Window);
-    option.rect = rect();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+    DrawFocusFrame(p, this, rect());
 }

@@ -4,12 +4,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 #include <algorithm>
 #include <cmath>
 
 #include "components/Ks/TKoordinatensystem.h"
+#include "platform/FocusFrame.h"
 
 namespace {
 // Half the length of each arm of the crosshair, in pixels.
@@ -119,14 +118,9 @@ void TKsKeyboardCursor::StepTo(QPoint pixel, Qt::KeyboardModifiers modifiers) {
 
 void TKsKeyboardCursor::Paint(QPainter& p) const {
     if (!ks_->hasFocus()) return;
-    // The style's focus frame along the control's edge, in the margin that
-    // holds no grid, so that it never covers the plot.
-    QStyleOptionFocusRect frame;
-    frame.initFrom(ks_);
-    frame.state |= QStyle::State_KeyboardFocusChange | QStyle::State_HasFocus;
-    frame.backgroundColor = ks_->palette().color(ks_->backgroundRole());
-    frame.rect = ks_->rect().adjusted(1, 1, -1, -1);
-    ks_->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, ks_);
+    // The focus frame along the control's edge, in the margin that holds no
+    // grid, so that it never covers the plot.
+    DrawFocusFrame(p, ks_, ks_->rect().adjusted(1, 1, -1, -1));
     if (!placed_) return;
     // A plain black cross of one pixel wide arms through the crosshair's pixel.
     p.setRenderHint(QPainter::Antialiasing, false);
