@@ -148,6 +148,7 @@ void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
     for (TForm1::Drawing d :
          {TForm1::Drawing::KS, TForm1::Drawing::W2, TForm1::Drawing::Zeichne,
           TForm1::Drawing::GleichZeit, TForm1::Drawing::GleichOrt, TForm1::Drawing::KS2})
-        if (d != drawing) ButtonOf(d)->setAccessibleDescription(QString());
+        if (d != drawing && !ButtonOf(d)->accessibleDescription().isEmpty())
+            ButtonOf(d)->setAccessibleDescription(QString());
     Describe(ButtonOf(drawing), text);
 }
