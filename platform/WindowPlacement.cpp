@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,7 +35,13 @@ bool ScreenIsShown() {
 QRect AvailableArea(const QWidget* w) {
     if (!ScreenIsShown()) return QRect();
     const QScreen* s = w->screen();
-    return s ? s->availableGeometry() : QRect();
+    if (!s) return QRect();
+    QRect area = s->availableGeometry();
+    // At a fractional scale a frame that fits in logical pixels can come out
+    // one device pixel larger once rounded: keep one logical pixel spare.
+    const qreal dpr = s->devicePixelRatio();
+    if (dpr != std::floor(dpr)) area.adjust(0, 0, -1, -1);
+    return area;
 }
 
 // Puts the frame of `window` at `frame` (top-left and size), its client area
@@ -101,9 +108,19 @@ class Keeper : public QObject {
         QWidget* main = MainWindow();
         if (!main || main == dialog || !main->screen()) return;
         if (dialog->screen() != main->screen()) dialog->setScreen(main->screen());
+        // Before the window manager has framed the box its frame is not known
+        // and a move places the client area: the main window's frame margins
+        // stand in for the box's.
         QRect frame = dialog->frameGeometry();
+        const bool unframed = frame == dialog->geometry();
+        const QRect mainFrame = main->frameGeometry(), mainClient = main->geometry();
+        const QMargins margins(
+            mainClient.left() - mainFrame.left(), mainClient.top() - mainFrame.top(),
+            mainFrame.right() - mainClient.right(), mainFrame.bottom() - mainClient.bottom());
+        if (unframed) frame = frame.marginsAdded(margins);
         frame.moveCenter(main->screen()->availableGeometry().center());
-        dialog->move(frame.topLeft());
+        dialog->move(unframed ? frame.topLeft() + QPoint(margins.left(), margins.top())
+                              : frame.topLeft());
     }
 };
 
