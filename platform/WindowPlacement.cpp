@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <memory>
 #include <cmath>
 
 namespace {
@@ -67,21 +68,26 @@ QWidget* MainWindow() {
     return nullptr;
 }
 
-// Watches a newly shown window while the window manager frames it (the frame's
-// size is known only then) and moves it inside the available area.
+// Watches a newly shown window until the window manager has framed it (only
+// then is the frame's size known) and a little longer, and moves it inside the
+// available area. A window manager that never frames it is given ten seconds.
 void WatchWhileFramed(QWidget* window) {
     auto* timer = new QTimer(window);
-    auto* clock = new QElapsedTimer;
-    clock->start();
     timer->setInterval(50);
+    auto clock = std::make_shared<QElapsedTimer>();
+    auto framedAt = std::make_shared<qint64>(-1);
+    clock->start();
     QPointer<QWidget> guard(window);
-    QObject::connect(timer, &QTimer::timeout, window, [guard, timer, clock] {
-        if (guard && guard->isVisible()) Fit(guard);
-        if (!guard || clock->elapsed() > 1500) {
-            timer->stop();
+    QObject::connect(timer, &QTimer::timeout, window, [guard, timer, clock, framedAt] {
+        if (!guard || !guard->isVisible()) {
             timer->deleteLater();
-            delete clock;
+            return;
         }
+        Fit(guard);
+        if (*framedAt < 0 && guard->frameGeometry() != guard->geometry())
+            *framedAt = clock->elapsed();
+        const bool settled = *framedAt >= 0 && clock->elapsed() - *framedAt > 500;
+        if (settled || clock->elapsed() > 10000) timer->deleteLater();
     });
     timer->start();
 }
@@ -97,7 +103,7 @@ class Keeper : public QObject {
         if (!w->isWindow() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
             w->windowType() == Qt::SplashScreen)
             return false;
-        if (qobject_cast<QDialog*>(w)) CentreOnMainScreen(w);
+        if (qobject_cast<QDialog*>(w) && !event->spontaneous()) CentreOnMainScreen(w);
         Fit(w);
         WatchWhileFramed(w);
         return false;

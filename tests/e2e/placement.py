@@ -31,8 +31,6 @@ from xsession import X, Failure, Processes, wait_for  # noqa: E402
 
 SKIP = 77
 SCREENS = [((800, 600), "1"), ((1366, 768), "1.5"), ((1920, 1080), "2")]
-# The main window's client area as stored: 818 x 580 at scale 1.
-STORED = (818, 580)
 
 
 class Checker:
@@ -141,7 +139,8 @@ def check_screen(args, chk, size, scale, artifacts):
             frame = settle(x, main)
             chk.expect(inside(frame, area), "%s main window frame %s inside the work area %s"
                        % (tag, frame[:4], area))
-            need = (round(STORED[0] * float(scale)), round(STORED[1] * float(scale)))
+            stored = [int(v) for v in args.stored.split("x")]
+            need = (round(stored[0] * float(scale)), round(stored[1] * float(scale)))
             client = frame[4]
             fits = frame[2] - client[0] + need[0] <= area[2] and \
                 frame[3] - client[1] + need[1] <= area[3]
@@ -152,6 +151,8 @@ def check_screen(args, chk, size, scale, artifacts):
                 chk.expect(client[0] <= need[0] and client[1] <= need[1] and client != need,
                            "%s the window was made smaller than its stored size %s: %s"
                            % (tag, need, client))
+            if not inside(frame, area):
+                print("the window's own view:", x.run("xwininfo", "-id", main).stdout.decode())
             x.xdotool("windowactivate", "--sync", main)
             time.sleep(0.3)
             x.shot().save(os.path.join(artifacts, "placement-%dx%d-main.ppm" % size))
@@ -180,6 +181,8 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", required=True)
     ap.add_argument("--title", required=True)
+    ap.add_argument("--stored", default="818x580",
+                    help="the main window's stored client size at scale 1")
     ap.add_argument("--artifacts", default=".")
     args = ap.parse_args()
     for tool in ("Xvfb", "xdotool", "xprop", "xwininfo", "openbox", "import"):
