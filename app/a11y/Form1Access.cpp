@@ -15,6 +15,7 @@
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "platform/Announcer.h"
 #include "platform/ButtonKeys.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/ScrollBar.h"
@@ -88,7 +89,16 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
         arrows[1]->setAccessibleName(QStringLiteral("Registerkarten nach rechts blättern"));
     }
 
+    announcer_ = new TAnnouncer(form);
     connect(form, &TForm1::DrawingDone, this, &TForm1Access::DrawingDone);
+    // The readouts under the crosshair are read out after each key step.
+    connect(cursor_, &TKsKeyboardCursor::Stepped, this, [this] {
+        const Ui::TForm1& u = *form_->ui();
+        announcer_->Announce(QStringLiteral("Fadenkreuz"),
+                             u.Label9->text() + QLatin1Char(' ') + u.EreignisEdit->text() +
+                                 QStringLiteral(". ") + u.Label8->text() + QLatin1Char(' ') +
+                                 u.Ereignis2Edit->text());
+    });
 }
 
 QString TForm1Access::Description() const {
@@ -151,4 +161,7 @@ void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
         if (d != drawing && !ButtonOf(d)->accessibleDescription().isEmpty())
             ButtonOf(d)->setAccessibleDescription(QString());
     Describe(ButtonOf(drawing), text);
+    // ... and read out at once, the focus staying where it is.
+    if (auto* button = qobject_cast<QAbstractButton*>(ButtonOf(drawing)))
+        announcer_->Announce(button->text(), text);
 }

@@ -7,6 +7,7 @@
 
 #include "app/TForm1.h"
 
+class TAnnouncer;
 class TKsKeyboardCursor;
 
 class TForm1Access : public QObject {
@@ -26,4 +27,5 @@ class TForm1Access : public QObject {
     TForm1* form_;
     bool timeUp_;
     TKsKeyboardCursor* cursor_ = nullptr;
+    TAnnouncer* announcer_ = nullptr;
 };

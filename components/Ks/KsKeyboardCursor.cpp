@@ -114,6 +114,7 @@ void TKsKeyboardCursor::StepTo(QPoint pixel, Qt::KeyboardModifiers modifiers) {
     if (modifiers & Qt::AltModifier) shift |= ssAlt;
     if (modifiers & Qt::ControlModifier) shift |= ssCtrl;
     emit ks_->MouseMoved(shift, pixel.x(), pixel.y());
+    emit Stepped(pixel);
 }
 
 void TKsKeyboardCursor::Paint(QPainter& p) const {

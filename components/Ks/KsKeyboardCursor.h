@@ -30,6 +30,10 @@ class TKsKeyboardCursor : public QObject, public QAccessible::ActivationObserver
 
     void accessibilityActiveChanged(bool active) override;
 
+  signals:
+    // After a key has moved the crosshair (and MouseMoved has been handled).
+    void Stepped(QPoint pixel);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

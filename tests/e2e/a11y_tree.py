@@ -13,7 +13,8 @@ pyatspi, as Orca would:
   also after a value is set through AT-SPI;
 - the diagram is an image with a name, and its description says what is
   drawn, before and after "Zeichne" (pressed with Return on the focused
-  button); the button's description changes too, with an AT-SPI event;
+  button); the button's description changes too, with an AT-SPI event, and a
+  notification with the results appears (what Orca reads out);
 - Tab reaches the diagram after the last stop of the window, and the arrow
   keys move its crosshair: the S readout follows.
 
@@ -241,7 +242,8 @@ def run(x, args, chk):
     def on_event(e):
         events.append((e.type, e.source.name if e.source else None))
 
-    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
+                                           "object:state-changed:showing")
     pump(0.3)
     tab = one(lambda o: role(o) == "page tab" and o.name == "Lumiquot", "tab Lumiquot")
     action = tab.queryAction()
@@ -265,6 +267,12 @@ def run(x, args, chk):
                "the focused button Zeichne carries the same description")
     chk.expect(("object:property-change:accessible-description", "Zeichne") in events,
                "an AT-SPI event told of the button's new description (events: %s)" % events)
+    # Orca 43 does not speak description changes from Qt 6.4; it speaks a
+    # notification that appears.
+    note = one(lambda o: role(o) == "notification", "notification")
+    chk.expect(note.name == "Zeichne" and note.description == desc and
+               ("object:state-changed:showing", "Zeichne") in events,
+               "a notification named Zeichne with the description appeared")
 
     # -- Tab to the diagram, arrows move the crosshair, the readout follows
     sfield = one(lambda o: role(o) == "text" and o.name == "S-Koordinaten:", "S readout")

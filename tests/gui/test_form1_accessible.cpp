@@ -6,6 +6,7 @@
 
 #include "Form1Fixture.h"
 #include "app/TInfoBox.h"
+#include "platform/Announcer.h"
 #include "ui_InfoBox.h"
 
 namespace {
@@ -137,8 +138,16 @@ TEST_P(AccessibleTest, TheDiagramDescribesWhatIsDrawn) {
     EXPECT_FALSE(after.contains(QStringLiteral("nicht innerhalb")));
     EXPECT_TRUE(after.contains(horizontal() ? QStringLiteral("Zeit nach rechts")
                                             : QStringLiteral("Zeit nach oben")));
-    // The pressed button reports the same.
+    // The pressed button reports the same, and a notification that shows
+    // nothing on the screen has it read out while the focus stays.
     EXPECT_EQ(Description(ui().BitBtn1), after);
+    auto* announcer = form->findChild<TAnnouncer*>();
+    ASSERT_TRUE(announcer);
+    EXPECT_EQ(A(announcer)->role(), QAccessible::Notification);
+    EXPECT_TRUE(announcer->isVisible());
+    EXPECT_TRUE(announcer->size().isEmpty());
+    EXPECT_EQ(Name(announcer), "Zeichne");
+    EXPECT_EQ(Description(announcer), after);
 
     // A flash that does not reach Zweistein inside the diagram: the warning.
     StepTo(ui().TScroll, 100);

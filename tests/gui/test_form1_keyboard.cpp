@@ -8,6 +8,7 @@
 
 #include "Form1Fixture.h"
 #include "components/Ks/KsKeyboardCursor.h"
+#include "platform/Announcer.h"
 #include "platform/ScrollBar.h"
 
 namespace {
@@ -104,6 +105,9 @@ TEST_P(KeyboardTest, KeysMoveTheCrosshairAsThePointerWould) {
         EXPECT_EQ(last[0].toUInt(), shift ? unsigned(ssShift) : 0u);
         EXPECT_EQ(Cursor()->Position(), r.pixel);
         const auto byKeys = Readouts();
+        // A screen reader is told both readouts.
+        const QString told = form->findChild<TAnnouncer*>()->accessibleDescription();
+        EXPECT_EQ(told, "S-Koordinaten: " + byKeys.first + ". S'-Koordinaten: " + byKeys.second);
 
         // The pointer elsewhere, then on the same pixel: the same readouts.
         PointerTo(QPoint(200, 200));
