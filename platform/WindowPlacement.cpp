@@ -9,8 +9,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <memory>
 #include <cmath>
+#include <memory>
 
 namespace {
 
