@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -71,23 +72,41 @@ QWidget* MainWindow() {
 // Watches a newly shown window until the window manager has framed it (only
 // then is the frame's size known) and a little longer, and moves it inside the
 // available area. A window manager that never frames it is given ten seconds.
+//
+// The window system may have taken the frame's size before the window manager
+// framed the window (a move before the first show asks for it) and keep that
+// empty frame until the window is configured again: a request for the window's
+// own geometry, which the window manager answers without changing anything,
+// has it read again.
 void WatchWhileFramed(QWidget* window) {
+    struct Watch {
+        QElapsedTimer clock;
+        qint64 framedAt = -1, askedAt = -1;
+        int asked = 0;
+    };
     auto* timer = new QTimer(window);
     timer->setInterval(50);
-    auto clock = std::make_shared<QElapsedTimer>();
-    auto framedAt = std::make_shared<qint64>(-1);
-    clock->start();
+    auto watch = std::make_shared<Watch>();
+    watch->clock.start();
     QPointer<QWidget> guard(window);
-    QObject::connect(timer, &QTimer::timeout, window, [guard, timer, clock, framedAt] {
+    QObject::connect(timer, &QTimer::timeout, window, [guard, timer, watch] {
         if (!guard || !guard->isVisible()) {
             timer->deleteLater();
             return;
         }
+        const qint64 now = watch->clock.elapsed();
+        const bool framed = guard->frameGeometry() != guard->geometry();
+        if (framed && watch->framedAt < 0) watch->framedAt = now;
+        QWindow* handle = guard->windowHandle();
+        if (!framed && handle && handle->isExposed() && watch->asked < 3 && now > 300 &&
+            now - watch->askedAt > 500) {
+            handle->setGeometry(handle->geometry());
+            watch->askedAt = now;
+            ++watch->asked;
+        }
         Fit(guard);
-        if (*framedAt < 0 && guard->frameGeometry() != guard->geometry())
-            *framedAt = clock->elapsed();
-        const bool settled = *framedAt >= 0 && clock->elapsed() - *framedAt > 500;
-        if (settled || clock->elapsed() > 10000) timer->deleteLater();
+        const bool settled = watch->framedAt >= 0 && now - watch->framedAt > 500;
+        if (settled || now > 10000) timer->deleteLater();
     });
     timer->start();
 }
