@@ -69,20 +69,28 @@ QWidget* MainWindow() {
     return nullptr;
 }
 
+// One pixel lower (or higher up), and back with the opposite `step`.
+void Nudge(QWidget* window, int step) {
+    if (Resizable(window))
+        window->resize(window->width(), window->height() + step);
+    else
+        window->move(window->pos() + QPoint(0, step));
+}
+
 // Watches a newly shown window until the window manager has framed it (only
 // then is the frame's size known) and a little longer, and moves it inside the
 // available area. A window manager that never frames it is given ten seconds.
 //
-// The window system may have taken the frame's size before the window manager
-// framed the window (a move before the first show asks for it) and keep that
-// empty frame until the window is configured again: a request for the window's
-// own geometry, which the window manager answers without changing anything,
-// has it read again.
+// The frame the window system reports can be one it read while the window
+// manager was still framing the window, kept until the window is configured
+// again. So once the window has appeared it is nudged by a pixel and back: the
+// window manager answers that after it has framed the window, and frames read
+// from then on are the final ones.
 void WatchWhileFramed(QWidget* window) {
     struct Watch {
         QElapsedTimer clock;
-        qint64 framedAt = -1, askedAt = -1;
-        int asked = 0;
+        qint64 nudgedAt = -1, framedAt = -1;
+        int nudge = 0;  // 1: nudged by a pixel, 2: nudged back
     };
     auto* timer = new QTimer(window);
     timer->setInterval(50);
@@ -90,23 +98,23 @@ void WatchWhileFramed(QWidget* window) {
     watch->clock.start();
     QPointer<QWidget> guard(window);
     QObject::connect(timer, &QTimer::timeout, window, [guard, timer, watch] {
-        if (!guard || !guard->isVisible()) {
+        const qint64 now = watch->clock.elapsed();
+        if (!guard || !guard->isVisible() || now > 10000) {
             timer->deleteLater();
             return;
         }
-        const qint64 now = watch->clock.elapsed();
-        const bool framed = guard->frameGeometry() != guard->geometry();
-        if (framed && watch->framedAt < 0) watch->framedAt = now;
-        QWindow* handle = guard->windowHandle();
-        if (!framed && handle && handle->isExposed() && watch->asked < 3 && now > 300 &&
-            now - watch->askedAt > 500) {
-            handle->setGeometry(handle->geometry());
-            watch->askedAt = now;
-            ++watch->asked;
+        if (watch->nudge < 2) {
+            const QWindow* handle = guard->windowHandle();
+            if (!handle || !handle->isExposed()) return;
+            Nudge(guard, watch->nudge == 0 ? -1 : +1);
+            if (++watch->nudge == 2) watch->nudgedAt = now;
+            return;
         }
+        if (now - watch->nudgedAt < 150) return;
+        if (watch->framedAt < 0 && guard->frameGeometry() != guard->geometry())
+            watch->framedAt = now;
         Fit(guard);
-        const bool settled = watch->framedAt >= 0 && now - watch->framedAt > 500;
-        if (settled || now > 10000) timer->deleteLater();
+        if (watch->framedAt >= 0 && now - watch->framedAt > 500) timer->deleteLater();
     });
     timer->start();
 }
