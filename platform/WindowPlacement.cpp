@@ -91,6 +91,7 @@ void WatchWhileFramed(QWidget* window) {
         QElapsedTimer clock;
         qint64 nudgedAt = -1, framedAt = -1;
         int nudge = 0;  // 1: nudged by a pixel, 2: nudged back
+        QRect nudged;   // the window's geometry after the nudge
     };
     auto* timer = new QTimer(window);
     timer->setInterval(50);
@@ -106,7 +107,13 @@ void WatchWhileFramed(QWidget* window) {
         if (watch->nudge < 2) {
             const QWindow* handle = guard->windowHandle();
             if (!handle || !handle->isExposed()) return;
-            Nudge(guard, watch->nudge == 0 ? -1 : +1);
+            if (watch->nudge == 0) {
+                Nudge(guard, -1);
+                watch->nudged = guard->geometry();
+            } else if (guard->geometry() == watch->nudged) {
+                // Back, unless someone has moved or resized it meanwhile.
+                Nudge(guard, +1);
+            }
             if (++watch->nudge == 2) watch->nudgedAt = now;
             return;
         }
