@@ -69,6 +69,17 @@ QWidget* MainWindow() {
     return nullptr;
 }
 
+// Whether the window lies so near an edge of the available area that a frame
+// of a title bar's size could take it past that edge.
+bool NearTheEdge(const QWidget* window) {
+    constexpr int kTitleBarRoom = 64;
+    const QRect area = AvailableArea(window);
+    if (area.isEmpty()) return false;
+    const QRect g = window->geometry();
+    return g.left() - area.left() < kTitleBarRoom || g.top() - area.top() < kTitleBarRoom ||
+           area.right() - g.right() < kTitleBarRoom || area.bottom() - g.bottom() < kTitleBarRoom;
+}
+
 // One pixel lower (or higher up), and back with the opposite `step`.
 void Nudge(QWidget* window, int step) {
     if (Resizable(window))
@@ -83,9 +94,10 @@ void Nudge(QWidget* window, int step) {
 //
 // The frame the window system reports can be one it read while the window
 // manager was still framing the window, kept until the window is configured
-// again. So once the window has appeared it is nudged by a pixel and back: the
-// window manager answers that after it has framed the window, and frames read
-// from then on are the final ones.
+// again. So once the window has appeared it is nudged by a pixel and back (if
+// it lies near an edge, where the frame matters): the window manager answers
+// that after it has framed the window, and frames read from then on are the
+// final ones.
 void WatchWhileFramed(QWidget* window) {
     struct Watch {
         QElapsedTimer clock;
@@ -107,7 +119,9 @@ void WatchWhileFramed(QWidget* window) {
         if (watch->nudge < 2) {
             const QWindow* handle = guard->windowHandle();
             if (!handle || !handle->isExposed()) return;
-            if (watch->nudge == 0) {
+            if (watch->nudge == 0 && !NearTheEdge(guard)) {
+                watch->nudge = 1;  // a frame cannot push it off the area
+            } else if (watch->nudge == 0) {
                 Nudge(guard, -1);
                 watch->nudged = guard->geometry();
             } else if (guard->geometry() == watch->nudged) {

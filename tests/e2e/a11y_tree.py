@@ -290,8 +290,8 @@ def run(x, args, chk):
     chk.expect(readout == want,
                "Home, Shift+Up twice and Right give the readout %s (got %r)" % (want, readout))
 
-    # -- the About box
-    x.key("F10", "Down", "Down", "Return")
+    # -- the About box: the last item of the last menu
+    x.key("F10", "Left", "Up", "Return")
     info = wait_for("the About box in the AT-SPI tree", lambda: frame_named("Info"), timeout=10)
     named = [(o.getRoleName(), o.name) for o in walk(info) if focusable(o)]
     chk.expect(named and all(n.strip() for _, n in named),

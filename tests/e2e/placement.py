@@ -8,9 +8,9 @@ QT_SCALE_FACTOR, then checks, in device pixels, that
 - the main window's frame (title bar included) lies inside the work area;
   where the window's stored size does not fit, it was made smaller (it
   scrolls its content then);
-- the About box ("Info", opened with F10, Down, Down, Return) and the error
-  box of "Erläuterung" (F1; no lumiquot.pdf in the working directory) lie
-  inside the work area, centred on it.
+- the About box ("Info", opened with F10, Left, Up, Return: the last item of
+  the last menu) and the error box of "Erläuterung" (F1; no lumiquot.pdf in
+  the working directory) lie inside the work area, centred on it.
 
 Screenshots of each screen are left in --artifacts.
 Exit status 0 on success, 1 on failure, 77 when a tool is missing (skipped).
@@ -157,7 +157,7 @@ def check_screen(args, chk, size, scale, artifacts):
             time.sleep(0.3)
             x.shot().save(os.path.join(artifacts, "placement-%dx%d-main.ppm" % size))
 
-            for title, keys in (("Info", ("F10", "Down", "Down", "Return")),
+            for title, keys in (("Info", ("F10", "Left", "Up", "Return")),
                                 ("Fehler", ("F1",))):
                 x.key(*keys)
                 box = x.find_window(title, timeout=10)

@@ -232,11 +232,14 @@ TEST_P(KeyboardTest, F1OpensTheExplanation) {
     EXPECT_TRUE(ui().Erluterung1->shortcut().isEmpty());
 }
 
+// The first menu of the bar, whichever that is ("Hilfe" while it is the only one).
 TEST_P(KeyboardTest, F10AndALoneAltEnterTheMenuBarVisibly) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     QMenuBar* bar = ui().MainMenu1;
-    const QRect item = bar->actionGeometry(ui().Hilfe1->menuAction());
+    QAction* first = bar->actions().first();
+    ASSERT_TRUE(first->menu());
+    const QRect item = bar->actionGeometry(first);
     const QColor highlight = bar->palette().color(QPalette::Highlight);
     auto highlighted = [&] {
         const QImage img = bar->grab(item).toImage();
@@ -250,8 +253,8 @@ TEST_P(KeyboardTest, F10AndALoneAltEnterTheMenuBarVisibly) {
     QTest::keyPress(ui().lumiquotEdit, Qt::Key_Alt);
     QTest::keyRelease(ui().lumiquotEdit, Qt::Key_Alt);
     EXPECT_TRUE(bar->hasFocus());
-    EXPECT_EQ(bar->activeAction(), ui().Hilfe1->menuAction());
-    EXPECT_FALSE(ui().Hilfe1->isVisible());
+    EXPECT_EQ(bar->activeAction(), first);
+    EXPECT_FALSE(first->menu()->isVisible());
     EXPECT_GT(highlighted(), item.width() * item.height() / 2);
     QTest::keyClick(bar, Qt::Key_Escape);
     EXPECT_FALSE(bar->hasFocus());
@@ -259,8 +262,8 @@ TEST_P(KeyboardTest, F10AndALoneAltEnterTheMenuBarVisibly) {
 
     ui().lumiquotEdit->setFocus();
     QTest::keyClick(ui().lumiquotEdit, Qt::Key_F10);
-    EXPECT_TRUE(ui().Hilfe1->isVisible());
-    ui().Hilfe1->close();
+    EXPECT_TRUE(first->menu()->isVisible());
+    first->menu()->close();
 }
 
 TEST_P(KeyboardTest, AFocusedScrollBarShowsAFrame) {
