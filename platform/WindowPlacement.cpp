@@ -162,6 +162,10 @@ class Keeper : public QObject {
         QWidget* main = MainWindow();
         if (!main || main == dialog || !main->screen()) return;
         if (dialog->screen() != main->screen()) dialog->setScreen(main->screen());
+        // Its final size first: a message box sizes itself to its text when its
+        // layout is asked for, which would otherwise happen after this.
+        QEvent layout(QEvent::LayoutRequest);
+        QCoreApplication::sendEvent(dialog, &layout);
         // Before the window manager has framed the box its frame is not known
         // and a move places the client area: the main window's frame margins
         // stand in for the box's.
