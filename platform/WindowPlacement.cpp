@@ -55,7 +55,14 @@ void SetFrame(QWidget* window, const QRect& frame) {
     if (frame.topLeft() != outer.topLeft()) window->move(frame.topLeft());
 }
 
+// Full-screen, maximised and minimised windows are the window manager's to place.
+bool PlacedByTheSystem(const QWidget* window) {
+    return window->windowState() &
+           (Qt::WindowFullScreen | Qt::WindowMaximized | Qt::WindowMinimized);
+}
+
 void Fit(QWidget* window) {
+    if (PlacedByTheSystem(window)) return;
     const QRect area = AvailableArea(window);
     if (area.isEmpty()) return;
     const QRect outer = window->frameGeometry();
@@ -73,6 +80,7 @@ QWidget* MainWindow() {
 // of a title bar's size could take it past that edge.
 bool NearTheEdge(const QWidget* window) {
     constexpr int kTitleBarRoom = 64;
+    if (PlacedByTheSystem(window)) return false;
     const QRect area = AvailableArea(window);
     if (area.isEmpty()) return false;
     const QRect g = window->geometry();
