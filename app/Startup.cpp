@@ -15,6 +15,7 @@
 #include "app/TInfoBox.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
+#include "platform/WindowPlacement.h"
 
 namespace {
 
@@ -137,6 +138,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     const bool themeIcon = QIcon::hasThemeIcon(QStringLiteral(LUMIQUOT_THEME_ICON));
     QApplication::setWindowIcon(themeIcon ? QIcon::fromTheme(QStringLiteral(LUMIQUOT_THEME_ICON))
                                           : QIcon(QStringLiteral(":/lumiquot.xpm")));
+    KeepWindowsOnScreen(&app);
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());

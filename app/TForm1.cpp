@@ -1,13 +1,12 @@
 #include "app/TForm1.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QShowEvent>
 
 #include "app/HelpDocument.h"
 #include "app/KCalculus.h"
 #include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
+#include "app/a11y/Form1Access.h"
 #include "app/figures/FigureCommands.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
@@ -16,6 +15,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/StoredLayout.h"
+#include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
 TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
@@ -26,6 +26,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);
     new TFigureCommands(this);  // the Datei commands; owned by the window
+    new TForm1Access(this, axis == TimeAxis::Up);
 }
 
 TForm1::~TForm1() = default;
@@ -34,12 +35,9 @@ void TForm1::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (centred_) return;
     centred_ = true;
-    // Centred on the screen when first shown.
-    if (const QScreen* s = screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(s->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    // Centred on the screen when first shown; inside its available area when
+    // too large for it.
+    CentreOnScreen(this);
 }
 
 // ---- Scroll bars -------------------------------------------------------------

@@ -1,8 +1,24 @@
 #include "platform/ScrollBar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
+#include <QPainter>
 
-TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {}
+#include "platform/FocusFrame.h"
+#include "platform/ScrollBarAccessible.h"
+
+TScrollBar::TScrollBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    InstallScrollBarAccessible();
+}
+
+void TScrollBar::setValueRule(ValueText text, double step) {
+    text_ = std::move(text);
+    step_ = step;
+}
+
+QString TScrollBar::ValueTextAt(int position) const {
+    return text_ ? text_(position) : QString::number(position);
+}
 
 void TScrollBar::keyPressEvent(QKeyEvent* event) {
     SliderAction action = SliderNoAction;
@@ -33,4 +49,12 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
     }
     triggerAction(action);
     event->accept();
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+    QScrollBar::paintEvent(event);
+    if (!hasFocus()) return;
+    // The frame a focused field shows, however the focus came.
+    QPainter p(this);
+    DrawFocusFrame(p, this, rect());
 }

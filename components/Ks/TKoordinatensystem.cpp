@@ -1,8 +1,11 @@
 #include "components/Ks/TKoordinatensystem.h"
 
+#include "components/Ks/KsAccessible.h"
 #include "components/singedit/FixedWidthText.h"
 
 TKoordinatensystem::TKoordinatensystem(QWidget* parent) : TPaintBox(parent) {
+    // Seen by assistive technology as a picture (before anything asks for it).
+    InstallKsAccessible();
     // The paint box's base size; the stored values go straight into storage,
     // without the effects their property writes would have.
     // The stored bounds are in order, so recomputing swaps nothing.

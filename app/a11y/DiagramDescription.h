@@ -1,0 +1,27 @@
+#pragma once
+// The words a screen reader gets for what the diagram shows now: which drawing,
+// the values it was drawn with and, after "Zeichne", the construction's results.
+// Pure: the numbers come in as the texts their fields show.
+#include <string>
+
+namespace a11y {
+
+enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+
+// How far the light-signal construction got: the flash was not received inside
+// the diagram, the echo was not, or both paths are drawn.
+enum class LightPaths { NotReceived, EchoOutside, Complete };
+
+struct DiagramFacts {
+    DrawingKind drawing = DrawingKind::None;
+    bool timeUp = true;  // time upwards (lumiquot1) or to the right (lumiquot2)
+    // Field texts, as shown (leading blanks are dropped).
+    std::string v, k, T;
+    std::string tZweistein, xReflection, tReflection, tEcho;
+    LightPaths light = LightPaths::Complete;  // after "Zeichne" only
+};
+
+// One or a few German sentences, UTF-8.
+std::string DiagramDescription(const DiagramFacts& facts);
+
+}  // namespace a11y

@@ -1,0 +1,68 @@
+#include "platform/ScrollBarAccessible.h"
+
+#include <cmath>
+
+#include "platform/ScrollBar.h"
+
+TScrollBarAccessible::TScrollBarAccessible(TScrollBar* bar)
+    : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+
+TScrollBar* TScrollBarAccessible::bar() const { return static_cast<TScrollBar*>(widget()); }
+
+void* TScrollBarAccessible::interface_cast(QAccessible::InterfaceType type) {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString TScrollBarAccessible::text(QAccessible::Text t) const {
+    if (t == QAccessible::Value) return bar()->ValueTextAt(bar()->value()).trimmed();
+    return QAccessibleWidget::text(t);
+}
+
+// The number the text shows: the double nearest to that decimal.
+double TScrollBarAccessible::ValueAt(int position) const {
+    return bar()->ValueTextAt(position).trimmed().toDouble();
+}
+
+QVariant TScrollBarAccessible::currentValue() const { return ValueAt(bar()->value()); }
+
+QVariant TScrollBarAccessible::minimumValue() const { return ValueAt(bar()->minimum()); }
+
+QVariant TScrollBarAccessible::maximumValue() const { return ValueAt(bar()->maximum()); }
+
+QVariant TScrollBarAccessible::minimumStepSize() const { return bar()->ValueStep(); }
+
+// Moves the bar to the position whose value lies nearest, as the user would.
+void TScrollBarAccessible::setCurrentValue(const QVariant& value) {
+    bool ok = false;
+    const double wanted = value.toDouble(&ok);
+    if (!ok || !std::isfinite(wanted)) return;
+    int best = bar()->value();
+    double bestDistance = std::fabs(ValueAt(best) - wanted);
+    for (int p = bar()->minimum(); p <= bar()->maximum(); ++p) {
+        const double d = std::fabs(ValueAt(p) - wanted);
+        if (d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    bar()->setValue(best);
+}
+
+namespace {
+
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TScrollBar") && object && object->isWidgetType())
+        return new TScrollBarAccessible(static_cast<TScrollBar*>(object));
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallScrollBarAccessible() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&Factory);
+        return true;
+    }();
+    (void)installed;
+}
