@@ -17,18 +17,13 @@ constexpr int kArm = 10;
 
 TKsKeyboardCursor::TKsKeyboardCursor(TKoordinatensystem* ks) : QObject(ks), ks_(ks) {
     ks_->installEventFilter(this);
-    accessibilityActiveChanged(QAccessible::isActive());
-    QAccessible::installActivationObserver(this);
+    // A click gives the focus, and Tab as one more stop after the window's last
+    // one, so that keyboard users reach the readouts without a pointer.
+    ks_->setFocusPolicy(Qt::StrongFocus);
     overlay_ = ks_->addOverlay([this](QPainter& p) { Paint(p); });
 }
 
-TKsKeyboardCursor::~TKsKeyboardCursor() { QAccessible::removeActivationObserver(this); }
-
-// A click always gives the focus; Tab does while a screen reader or other
-// assistive technology listens, so that the window's own tab order is kept.
-void TKsKeyboardCursor::accessibilityActiveChanged(bool active) {
-    ks_->setFocusPolicy(active ? Qt::StrongFocus : Qt::ClickFocus);
-}
+TKsKeyboardCursor::~TKsKeyboardCursor() = default;
 
 QPoint TKsKeyboardCursor::Origin() const {
     const KsMapping& m = ks_->Mapping();

@@ -1,21 +1,21 @@
 #pragma once
-// Keyboard use of the diagram control: it takes the focus by a click (and by Tab
-// while assistive technology is active), shows a focus frame outside its plot,
+// Keyboard use of the diagram control: it takes the focus by a click and by Tab
+// (after the window's last stop), shows a focus frame outside its plot,
 // and arrow keys move a crosshair that stands for the pointer.
 //
 // Arrows move the crosshair by one pixel, with Shift by ten; Home puts it on the
 // origin. Each step emits the control's MouseMoved for that pixel, exactly as a
 // pointer movement there would, so whatever follows the pointer follows the
 // keys. Crosshair and frame are overlays: never part of the picture.
-#include <QAccessible>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 
 class TKoordinatensystem;
 class QPainter;
+class QKeyEvent;
 
-class TKsKeyboardCursor : public QObject, public QAccessible::ActivationObserver {
+class TKsKeyboardCursor : public QObject {
     Q_OBJECT
   public:
     explicit TKsKeyboardCursor(TKoordinatensystem* ks);
@@ -27,8 +27,6 @@ class TKsKeyboardCursor : public QObject, public QAccessible::ActivationObserver
     QPoint Origin() const;
     // The plot rectangle (grid area), which the focus frame stays outside of.
     QRect PlotRect() const;
-
-    void accessibilityActiveChanged(bool active) override;
 
   signals:
     // After a key has moved the crosshair (and MouseMoved has been handled).

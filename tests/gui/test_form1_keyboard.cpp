@@ -165,23 +165,25 @@ TEST_P(KeyboardTest, AClickFocusesTheDiagramAndKeysGoOnFromThere) {
     EXPECT_EQ(moved.size(), 0);
 }
 
-// The window's own Tab order stays as stored; with assistive technology
-// listening, the diagram is one more stop after the last one.
-TEST_P(KeyboardTest, TabReachesTheDiagramWhileAssistiveTechnologyListens) {
+// The diagram is one more Tab stop after the window's last one, in both
+// directions, with or without assistive technology listening.
+TEST_P(KeyboardTest, TabReachesTheDiagramAfterTheLastStop) {
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    EXPECT_EQ(ui().MinKS->focusPolicy(), Qt::ClickFocus);
-    QAccessible::setActive(true);
-    EXPECT_EQ(ui().MinKS->focusPolicy(), Qt::StrongFocus);
-    ui().EreignisEdit->setFocus();
-    QTest::keyClick(ui().EreignisEdit, Qt::Key_Tab);
-    EXPECT_TRUE(ui().MinKS->hasFocus());
-    QTest::keyClick(ui().MinKS, Qt::Key_Tab);
-    EXPECT_TRUE(ui().lumiquotEdit->hasFocus());
-    QTest::keyClick(ui().lumiquotEdit, Qt::Key_Backtab);
-    EXPECT_TRUE(ui().MinKS->hasFocus());
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening);
+        QAccessible::setActive(listening);
+        ui().EreignisEdit->setFocus();
+        QTest::keyClick(ui().EreignisEdit, Qt::Key_Tab);
+        EXPECT_TRUE(ui().MinKS->hasFocus());
+        QTest::keyClick(ui().MinKS, Qt::Key_Tab);
+        EXPECT_TRUE(ui().lumiquotEdit->hasFocus());
+        QTest::keyClick(ui().lumiquotEdit, Qt::Key_Backtab);
+        EXPECT_TRUE(ui().MinKS->hasFocus());
+        QTest::keyClick(ui().MinKS, Qt::Key_Backtab);
+        EXPECT_TRUE(ui().EreignisEdit->hasFocus());
+    }
     QAccessible::setActive(false);
-    EXPECT_EQ(ui().MinKS->focusPolicy(), Qt::ClickFocus);
 }
 
 TEST_P(KeyboardTest, EnterAndKeypadEnterClickTheFocusedButton) {

@@ -366,6 +366,8 @@ TEST_F(Form1Layout, TabOrderFollowsTheFrontSheet) {
         std::vector<std::string> expected = window;
         expected.insert(expected.end(), sheet.begin(), sheet.end());
         expected.push_back("EreignisEdit");
+        // The diagram follows as one more stop for keyboard users.
+        expected.push_back("MinKS");
         EXPECT_EQ(TabStops(form.get(), ui().lumiquotEdit), expected);
 
         // The Tab key goes round once and comes back; Shift+Tab goes the other way.
