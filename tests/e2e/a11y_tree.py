@@ -24,14 +24,13 @@ Exit status 0 on success, 1 on failure, 77 when a tool is missing (skipped).
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import X, Failure, Processes, start_xvfb, wait_for  # noqa: E402
+from xsession import Checker, X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
 
 SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -55,17 +54,6 @@ BARS = [
     ("Lumiquot", 1.01, 1.01, 5.0, 0.01),
     ("Zeitintervall", 1.0, 1.0, 10.0, 0.1),
 ]
-
-
-class Checker:
-    def __init__(self):
-        self.faults = []
-
-    def expect(self, ok, what):
-        print(("ok    " if ok else "FAULT ") + what, flush=True)
-        if not ok:
-            self.faults.append(what)
-        return ok
 
 
 def walk(obj):
@@ -99,11 +87,7 @@ def main():
         print("skipped: python3-pyatspi is not installed (scripts/install-deps installs it)")
         return SKIP
 
-    def on_signal(signum, _frame):
-        raise SystemExit(128 + signum)
-
-    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(s, on_signal)
+    end_on_signals()
 
     chk = Checker()
     procs = Processes()

@@ -20,14 +20,13 @@ Exit status 0 on success, 1 on failure, 77 when a tool is missing (skipped).
 import argparse
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import X, Failure, Processes, start_xvfb, wait_for  # noqa: E402
+from xsession import X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
 
 SKIP = 77
 
@@ -133,11 +132,7 @@ def main():
             print("skipped: %s is not installed (scripts/install-deps installs it)" % tool)
             return SKIP
 
-    def on_signal(signum, _frame):
-        raise SystemExit(128 + signum)
-
-    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(s, on_signal)
+    end_on_signals()
 
     program = os.path.abspath(args.program)
     beside = os.path.join(os.path.dirname(program), "lumiquot.pdf")

@@ -18,51 +18,17 @@ Exit status 0 on success, 1 on failure, 77 when a tool is missing (skipped).
 
 import argparse
 import os
-import select
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import X, Failure, Processes, wait_for  # noqa: E402
+from xsession import Checker, X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
 
 SKIP = 77
 SCREENS = [((800, 600), "1"), ((1366, 768), "1.5"), ((1920, 1080), "2")]
-
-
-class Checker:
-    def __init__(self):
-        self.faults = []
-
-    def expect(self, ok, what):
-        print(("ok    " if ok else "FAULT ") + what, flush=True)
-        if not ok:
-            self.faults.append(what)
-        return ok
-
-
-def start_xvfb(procs, env, size):
-    """Xvfb with one screen of `size` on a free display; returns ':N'."""
-    r, w = os.pipe()
-    procs.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % size,
-                 "-nolisten", "tcp", "-noreset"],
-                pass_fds=(w,), env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(w)
-    data = b""
-    deadline = time.monotonic() + 15
-    while not data.endswith(b"\n"):
-        left = deadline - time.monotonic()
-        if left <= 0 or not select.select([r], [], [], left)[0]:
-            raise Failure("Xvfb did not report its display")
-        chunk = os.read(r, 16)
-        if not chunk:
-            raise Failure("Xvfb ended before reporting its display")
-        data += chunk
-    os.close(r)
-    return ":" + data.decode().strip()
 
 
 def cardinals(x, wid, prop):
@@ -190,11 +156,7 @@ def main():
             print("skipped: %s is not installed (scripts/install-deps installs it)" % tool)
             return SKIP
 
-    def on_signal(signum, _frame):
-        raise SystemExit(128 + signum)
-
-    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
-        signal.signal(s, on_signal)
+    end_on_signals()
     os.makedirs(args.artifacts, exist_ok=True)
     chk = Checker()
     started = time.monotonic()

@@ -52,10 +52,11 @@ class Processes:
                 p.wait()
 
 
-def start_xvfb(procs, env):
-    """Starts Xvfb on a free display (it picks one itself); returns ':N'."""
+def start_xvfb(procs, env, size=(1280, 1024)):
+    """Starts Xvfb with one screen of `size` on a free display (it picks one
+    itself); returns ':N'."""
     r, w = os.pipe()
-    procs.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "1280x1024x24",
+    procs.start(["Xvfb", "-displayfd", str(w), "-screen", "0", "%dx%dx24" % size,
                  "-nolisten", "tcp", "-noreset"],
                 pass_fds=(w,), env=env, stdout=subprocess.DEVNULL,
                 stderr=subprocess.DEVNULL)
@@ -72,6 +73,29 @@ def start_xvfb(procs, env):
         data += chunk
     os.close(r)
     return ":" + data.decode().strip()
+
+
+def end_on_signals():
+    """A termination signal ends the script through SystemExit, so that its
+    processes are ended and its temporary folders removed."""
+    def on_signal(signum, _frame):
+        raise SystemExit(128 + signum)
+
+    for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+        signal.signal(s, on_signal)
+
+
+class Checker:
+    """Prints each check as ok or FAULT and keeps the faults."""
+
+    def __init__(self):
+        self.faults = []
+
+    def expect(self, ok, what):
+        print(("ok    " if ok else "FAULT ") + what, flush=True)
+        if not ok:
+            self.faults.append(what)
+        return ok
 
 
 # ---- X tools ---------------------------------------------------------------
