@@ -37,7 +37,10 @@ std::optional<FigureFileError> WriteFigureFile(const QString& path, const QByteA
     // Only a whole new file replaces the old one.
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly)) return OpenFailure(path, file.errorString());
-    if (file.write(bytes) != bytes.size()) {
+    // QSaveFile::commit() takes a final flush that writes only part of the
+    // buffer (a full disk, a file size limit) for success and renames the cut
+    // file into place: the flush is done and checked here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         const QString system = file.errorString();
         file.cancelWriting();
         return FigureFileError{

@@ -52,14 +52,14 @@ class ReadoutValues : public Form1Test {
     float WorldOfColumn(int column) {
         const TKoordinatensystem* ks = ui().MinKS;
         const int width = ks->width() - 2 * 30 - 20;
-        const float range = static_cast<float>(std::fabs(Extended(ks->x2()) - ks->x1()));
+        const float range = static_cast<float>(Fabs(Extended(ks->x2()) - ks->x1()));
         const float f = static_cast<float>(Extended(column - 30 - 20) / width);
         return static_cast<float>(Extended(f) * range + ks->x1());
     }
     float WorldOfRow(int row) {
         const TKoordinatensystem* ks = ui().MinKS;
         const int height = ks->height() - 2 * 30;
-        const float range = static_cast<float>(std::fabs(Extended(ks->y2()) - ks->y1()));
+        const float range = static_cast<float>(Fabs(Extended(ks->y2()) - ks->y1()));
         const float f = static_cast<float>(Extended(ks->height() - row - 30) / height);
         return static_cast<float>(Extended(f) * range + ks->y1());
     }
