@@ -75,7 +75,7 @@ class ReadoutValues : public Form1Test {
         const float place = horizontal() ? wy : wx;
         const float time = horizontal() ? wx : wy;
         const float v = ui().vEDit->text().trimmed().toFloat();
-        const Extended g = std::sqrt(Extended(1) - Extended(v) * v);
+        const Extended g = Sqrt(Extended(1) - Extended(v) * v);
         const float tp = static_cast<float>((Extended(time) - Extended(v) * place) / g);
         const float xp = static_cast<float>((Extended(place) - Extended(v) * time) / g);
         return {QStringLiteral("(t=%1; x=%2)").arg(Text(time), Text(place)),

@@ -123,7 +123,7 @@ class RadarPaths : public RadarTest {
     QPointF PixelOf(model::Point e) {
         const KsMapping& m = ui().MinKS->Mapping();
         const float wx = horizontal() ? e.time : e.place, wy = horizontal() ? e.place : e.time;
-        const int row = 476 - (RoundHalfEven(LD(m.FHoehe) * m.NormY(wy)) + 30);
+        const int row = 476 - (int(std::nearbyint(LD(m.FHoehe) * m.NormY(wy))) + 30);
         return QPointF(m.PixelX(m.NormX(wx)), row);
     }
     using LD = long double;
