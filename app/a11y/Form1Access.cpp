@@ -89,7 +89,9 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
         arrows[1]->setAccessibleName(QStringLiteral("Registerkarten nach rechts blättern"));
     }
 
-    announcer_ = new TAnnouncer(form);
+    // In the client area, which has no layout: hiding and showing a child of
+    // the main window itself would lay out the whole window at every drawing.
+    announcer_ = new TAnnouncer(ui.ClientArea);
     connect(form, &TForm1::DrawingDone, this, &TForm1Access::DrawingDone);
     // The readouts under the crosshair are read out after each key step.
     connect(cursor_, &TKsKeyboardCursor::Stepped, this, [this] {
