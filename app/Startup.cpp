@@ -107,8 +107,9 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
             std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
             return 2;
         case CommandLine::Action::Export:
-            // A figure needs no display: Qt's offscreen platform unless one is named.
-            if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A figure needs no display: a platform without windows unless one is named.
+            if (!command.platformGiven)
+                qputenv("QT_QPA_PLATFORM", systemshell::WindowlessPlatform());
             break;
         case CommandLine::Action::Run:
             break;

@@ -13,6 +13,10 @@ namespace systemshell {
 // DISPLAY nor WAYLAND_DISPLAY is set and no other platform is named).
 bool DisplayMissing();
 
+// The Qt platform that draws figures without a window (--export): the
+// offscreen one where it finds the system's fonts, else the window system's.
+const char* WindowlessPlatform();
+
 // Opens the existing file `absolutePath` with the program the system associates
 // with it, never through a command string. Returns a shell result code
 // (shellresult in OpenDocument.h: above 32 is success). Where the opener runs

@@ -15,13 +15,16 @@ namespace systemshell {
 // The Windows platform plugin needs no display variable.
 bool DisplayMissing() { return false; }
 
+// Qt's offscreen platform sees no fonts on Windows; the Windows platform
+// draws into images without a window and with the system's fonts.
+const char* WindowlessPlatform() { return "windows"; }
+
 int OpenFile(const QString& absolutePath, const std::function<void(const QString&)>&) {
     const QWindow* window = QGuiApplication::focusWindow();
     const HWND owner = window ? reinterpret_cast<HWND>(window->winId()) : nullptr;
     const std::wstring file = QDir::toNativeSeparators(absolutePath).toStdWString();
     // The shell's answer is final: it has started the viewer or said why not.
-    const HINSTANCE result =
-        ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOW);
+    const HINSTANCE result = ShellExecuteW(owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOW);
     return static_cast<int>(reinterpret_cast<std::intptr_t>(result));
 }
 

@@ -7,11 +7,23 @@ endif()
 set(root ${PACKAGE_DIR}/Lumiquot)
 file(REMOVE_RECURSE ${PACKAGE_DIR})
 file(MAKE_DIRECTORY ${root}/Lizenzen)
-file(COPY ${PROGRAMS} ${QT_LIBRARIES} ${RUNTIME} ${GUIDE} ${TEXTS} DESTINATION ${root})
+file(COPY ${PROGRAMS} ${QT_LIBRARIES} ${RUNTIME} ${GUIDE} ${TEXTS} DESTINATION ${root}
+  NO_SOURCE_PERMISSIONS)
+# MinGW's runtime comes with its debugging symbols, the programs with their
+# symbol tables: neither is needed to run them.
+if(STRIP)
+  foreach(file IN LISTS PROGRAMS RUNTIME)
+    get_filename_component(name ${file} NAME)
+    execute_process(COMMAND ${STRIP} --strip-unneeded ${root}/${name} RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "${STRIP} failed on ${name}")
+    endif()
+  endforeach()
+endif()
 foreach(plugin IN LISTS QT_PLUGINS)
   file(RELATIVE_PATH relative ${QT_PLUGIN_ROOT} ${plugin})
   get_filename_component(folder ${relative} DIRECTORY)
-  file(COPY ${plugin} DESTINATION ${root}/${folder})
+  file(COPY ${plugin} DESTINATION ${root}/${folder} NO_SOURCE_PERMISSIONS)
 endforeach()
 # The licences: the programs' own (GPL-3.0), Qt's (LGPL-3.0, which builds on the
 # GPL-3.0 text) and that of MinGW's runtime (GCC's runtime exception, winpthreads).
