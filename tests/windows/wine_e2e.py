@@ -292,8 +292,11 @@ def check_command_line(chk, env, exe, host, tmp):
                "the PDF's texts are the Linux build's (%d words)" % len(pdf_words("lin.pdf")))
     fonts = subprocess.run(["pdffonts", os.path.join(cwd, "win.pdf")], capture_output=True,
                            text=True).stdout
-    chk.expect("Liberation" in fonts and " yes " in fonts,
-               "the PDF embeds its font, Liberation Sans for Arial")
+    # Through Wine's replacement the font keeps the name Arial.
+    faces = [line.split()[0] for line in fonts.splitlines()[2:] if line.strip()]
+    chk.expect(faces and all(re.match(r"(Arial|LiberationSans)", f) for f in faces)
+               and all(" yes " in line for line in fonts.splitlines()[2:] if line.strip()),
+               "the PDF embeds Arial, Liberation Sans in Wine (%s)" % faces)
 
     # Bad arguments: status 2, one line, nothing written.
     bad = os.path.join(tmp, "bad")
