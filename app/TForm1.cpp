@@ -135,38 +135,38 @@ void TForm1::zeichneBlitze() {
     LineToEvent(0.0f, TR);
 }
 
-void TForm1::finishDrawing(Drawing drawing) {
+void TForm1::FinishDrawing(Drawing drawing) {
     lastDrawing_ = drawing;
     emit DrawingDone(drawing);
 }
 
-void TForm1::KSBtnClick() {
+void TForm1::BeginDrawing() {
     Refresh(ui_->Panel1);
     ui_->MinKS->ZeichneKS();
     zeichneEinstein();
-    finishDrawing(Drawing::KS);
+}
+
+void TForm1::KSBtnClick() {
+    BeginDrawing();
+    FinishDrawing(Drawing::KS);
 }
 
 void TForm1::drawW2() {
-    Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
+    BeginDrawing();
     zeichneZweistein();
 }
 
 void TForm1::W2BtnClick() {
     drawW2();
-    finishDrawing(Drawing::W2);
+    FinishDrawing(Drawing::W2);
 }
 
 void TForm1::BitBtn1Click() {
-    Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
+    BeginDrawing();
     zeichneZweistein();
     zeichneBlitze();
     emit ConstructionDrawn();
-    finishDrawing(Drawing::Zeichne);
+    FinishDrawing(Drawing::Zeichne);
 }
 
 // ---- Zweistein's frame -------------------------------------------------------
@@ -198,20 +198,20 @@ void TForm1::GO() {
 void TForm1::GleichZeitBtnClick() {
     drawW2();
     GZ();
-    finishDrawing(Drawing::GleichZeit);
+    FinishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
     drawW2();
     GO();
-    finishDrawing(Drawing::GleichOrt);
+    FinishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
     drawW2();
     GZ();
     GO();
-    finishDrawing(Drawing::KS2);
+    FinishDrawing(Drawing::KS2);
 }
 
 // ---- Event readout -----------------------------------------------------------

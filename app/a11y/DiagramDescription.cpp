@@ -34,6 +34,13 @@ std::string DiagramDescription(const DiagramFacts& f) {
         case DrawingKind::KS2:
             return lines + " und S'-Koordinatensystem (Linien gleicher Zeit und gleichen Ortes), " +
                    Speed(f) + ". " + Axes(f.timeUp);
+        case DrawingKind::Zwillinge:
+            return "Zwillingsparadoxon: Zweisteins Reise hin und zurück mit " + Speed(f) +
+                   ", T = " + Trimmed(f.T) + ". " + Axes(f.timeUp);
+        case DrawingKind::Addition:
+            return "Geschwindigkeitsaddition: Weltlinien von Einstein, Zweistein und Dreistein "
+                   "mit " +
+                   Speed(f) + ", T = " + Trimmed(f.T) + ". " + Axes(f.timeUp);
         case DrawingKind::Zeichne:
             break;
     }

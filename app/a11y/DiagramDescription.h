@@ -6,7 +6,7 @@
 
 namespace a11y {
 
-enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Zwillinge, Addition };
 
 // How far the light-signal construction got: the flash was not received inside
 // the diagram, the echo was not, or both paths are drawn.

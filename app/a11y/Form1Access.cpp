@@ -41,6 +41,10 @@ a11y::DrawingKind KindOf(TForm1::Drawing d) {
             return a11y::DrawingKind::GleichOrt;
         case TForm1::Drawing::KS2:
             return a11y::DrawingKind::KS2;
+        case TForm1::Drawing::Zwillinge:
+            return a11y::DrawingKind::Zwillinge;
+        case TForm1::Drawing::Addition:
+            return a11y::DrawingKind::Addition;
     }
     return a11y::DrawingKind::None;
 }
@@ -133,6 +137,8 @@ QWidget* TForm1Access::ButtonOf(TForm1::Drawing drawing) const {
         case TForm1::Drawing::KS2:
             return ui.KS2Btn;
         case TForm1::Drawing::None:
+        case TForm1::Drawing::Zwillinge:  // their buttons are the tool windows'
+        case TForm1::Drawing::Addition:
             break;
     }
     return nullptr;
