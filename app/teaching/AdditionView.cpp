@@ -10,6 +10,7 @@
 #include "app/teaching/VelocityAddition.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/MessageDlg.h"
+#include "platform/ScrollBar.h"
 #include "ui_AdditionBox.h"
 #include "ui_Form1.h"
 
@@ -18,23 +19,27 @@ AdditionView::AdditionView(TForm1* form, QObject* parent) : QObject(parent), for
 void AdditionView::SetOn(bool on) {
     if (on == on_) return;
     on_ = on;
-    if (on) {
-        if (!box_) {
-            box_ = new TAdditionBox(form_);
-            connect(box_, &TToolBox::Closed, this, &AdditionView::BoxClosed);
-            connect(box_->ui()->DreisteinBtn, &QPushButton::clicked, this,
-                    &AdditionView::DrawDreistein);
-        }
-        box_->ShowBeside();
-    } else if (box_) {
+    if (on)
+        EnsureBox()->ShowBeside();
+    else if (box_)
         box_->hide();
-    }
 }
 
+TAdditionBox* AdditionView::EnsureBox() {
+    if (!box_) {
+        box_ = new TAdditionBox(form_);
+        connect(box_, &TToolBox::Closed, this, &AdditionView::BoxClosed);
+        connect(box_->ui()->DreisteinBtn, &QPushButton::clicked, this,
+                &AdditionView::DrawDreistein);
+    }
+    return box_;
+}
+
+void AdditionView::SetUPosition(int position) { EnsureBox()->ui()->uScroll->setValue(position); }
+
 void AdditionView::DrawDreistein() {
-    if (!box_) return;
     const Ui::TForm1& ui = *form_->ui();
-    Ui::TAdditionBox& box = *box_->ui();
+    Ui::TAdditionBox& box = *EnsureBox()->ui();
     const float T = ui.TEDit->Number();
     const float v = ui.vEDit->Number();
     const float k = ui.lumiquotEdit->Number();

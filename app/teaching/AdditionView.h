@@ -28,14 +28,19 @@ class AdditionView : public QObject {
   public slots:
     void SetOn(bool on);
     // The button's drawing, with v, k and T of the main window's fields and u
-    // of the tool window's.
+    // of the tool window's (also while the window is hidden).
     void DrawDreistein();
+    // Dreistein's speed bar to `position` (u = position / 100).
+    void SetUPosition(int position);
 
   signals:
     // The user closed the tool window.
     void BoxClosed();
 
   private:
+    // The tool window, created hidden the first time it is needed.
+    TAdditionBox* EnsureBox();
+
     TForm1* form_;
     bool on_ = false;
     TAdditionBox* box_ = nullptr;

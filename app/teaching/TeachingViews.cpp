@@ -7,7 +7,12 @@
 #include "app/teaching/FlashTrainView.h"
 #include "app/teaching/RadarView.h"
 #include "app/teaching/TwinView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "components/singedit/TSingEdit.h"
+#include "ui_AdditionBox.h"
 #include "ui_Form1.h"
+#include "ui_ZwillingeBox.h"
 
 template <class View>
 void TeachingViews::WireToolWindow(QAction* command, View* view) {
@@ -30,3 +35,22 @@ TeachingViews::TeachingViews(TForm1* form)
 bool TeachingViews::FlashTrainShown() const { return train_->FlashTrainShown(); }
 
 float TeachingViews::FlashInterval() const { return train_->FlashInterval(); }
+
+QString TeachingViews::ResultsLine(TForm1::Drawing drawing) const {
+    const QString gap = QStringLiteral("   ");
+    auto shown = [](const TSingEdit* field) { return field->text().trimmed(); };
+    if (drawing == TForm1::Drawing::Zwillinge && twins_->Box()) {
+        const Ui::TZwillingeBox& b = *twins_->Box()->ui();
+        return QStringLiteral("Zweistein altert um ") + shown(b.ZwillingeZweisteinEdit) + gap +
+               QStringLiteral("Einstein altert um ") + shown(b.ZwillingeEinsteinEdit) + gap +
+               QStringLiteral("Verhältnis: ") + shown(b.ZwillingeVerhaeltnisEdit);
+    }
+    if (drawing == TForm1::Drawing::Addition && addition_->Box()) {
+        const Ui::TAdditionBox& b = *addition_->Box()->ui();
+        return QStringLiteral("u = ") + shown(b.uEdit) + gap + QStringLiteral("w = ") +
+               shown(b.wEdit) + gap + QStringLiteral("k\u2083 = ") + shown(b.k3Edit) + gap +
+               QStringLiteral("Dreistein empfängt (nach seiner Uhr): ") +
+               shown(b.DreisteinEmpfaengtEdit);
+    }
+    return {};
+}

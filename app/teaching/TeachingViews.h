@@ -3,8 +3,10 @@
 // "Blitzfolge", "Zwillingsparadoxon" and "Geschwindigkeitsaddition", all off at
 // start and kept for the session.
 #include <QObject>
+#include <QString>
 
-class TForm1;
+#include "app/TForm1.h"
+
 class RadarView;
 class FlashTrainView;
 class TwinView;
@@ -26,6 +28,10 @@ class TeachingViews : public QObject {
     // and the interval T at which they were sent.
     bool FlashTrainShown() const;
     float FlashInterval() const;
+    // For a figure's caption: the results line of a tool window's drawing (the
+    // twins' ages, Dreistein's u, w, k3 and reception) as its fields show
+    // them; empty for the other drawings.
+    QString ResultsLine(TForm1::Drawing drawing) const;
 
   private:
     // A checkable command that shows a view's tool window: switching it

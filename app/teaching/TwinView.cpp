@@ -19,22 +19,24 @@ TwinView::TwinView(TForm1* form, QObject* parent) : QObject(parent), form_(form)
 void TwinView::SetOn(bool on) {
     if (on == on_) return;
     on_ = on;
-    if (on) {
-        if (!box_) {
-            box_ = new TZwillingeBox(form_);
-            connect(box_, &TToolBox::Closed, this, &TwinView::BoxClosed);
-            connect(box_->ui()->ReiseBtn, &QPushButton::clicked, this, &TwinView::DrawJourney);
-        }
-        box_->ShowBeside();
-    } else if (box_) {
+    if (on)
+        EnsureBox()->ShowBeside();
+    else if (box_)
         box_->hide();
+}
+
+TZwillingeBox* TwinView::EnsureBox() {
+    if (!box_) {
+        box_ = new TZwillingeBox(form_);
+        connect(box_, &TToolBox::Closed, this, &TwinView::BoxClosed);
+        connect(box_->ui()->ReiseBtn, &QPushButton::clicked, this, &TwinView::DrawJourney);
     }
+    return box_;
 }
 
 void TwinView::DrawJourney() {
-    if (!box_) return;
     const Ui::TForm1& ui = *form_->ui();
-    Ui::TZwillingeBox& box = *box_->ui();
+    Ui::TZwillingeBox& box = *EnsureBox()->ui();
     const float T = ui.TEDit->Number();
     const float v = ui.vEDit->Number();
     const float k = ui.lumiquotEdit->Number();

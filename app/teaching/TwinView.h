@@ -23,7 +23,8 @@ class TwinView : public QObject {
 
   public slots:
     void SetOn(bool on);
-    // The button's drawing, with v, k and T of the main window's fields.
+    // The button's drawing, with v, k and T of the main window's fields (also
+    // while the tool window is hidden).
     void DrawJourney();
 
   signals:
@@ -31,6 +32,9 @@ class TwinView : public QObject {
     void BoxClosed();
 
   private:
+    // The tool window, created hidden the first time it is needed.
+    TZwillingeBox* EnsureBox();
+
     TForm1* form_;
     bool on_ = false;
     TZwillingeBox* box_ = nullptr;
