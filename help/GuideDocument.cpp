@@ -27,7 +27,15 @@ constexpr qreal kBodyPoints = 10.5;
 // Marks the contents lines and the headings the builder adds, so that a second
 // look at the document can tell them from the author's own blocks.
 constexpr int RoleProperty = QTextFormat::UserProperty + 20;
-enum Role { Ordinary = 0, Heading = 1, ContentsLine = 2, Formula = 3, Figure = 4, Spacer = 5 };
+enum Role {
+    Ordinary = 0,
+    Heading = 1,
+    ContentsLine = 2,
+    Formula = 3,
+    Figure = 4,
+    Spacer = 5,
+    Code = 6
+};
 
 QList<QTextBlock> Blocks(const QTextDocument& doc) {
     QList<QTextBlock> out;
@@ -251,6 +259,7 @@ void GuideDocument::StyleBlocks() {
             bf.setLeftMargin(Pt(12));
             bf.setTopMargin(Pt(2));
             bf.setBottomMargin(Pt(8));
+            bf.setProperty(RoleProperty, Code);
             QTextCursor(block).setBlockFormat(bf);
             QTextCharFormat cf;
             QFont f(kMono);
@@ -388,10 +397,11 @@ void GuideDocument::InsertContents() {
         const bool top = h.blockFormat().headingLevel() <= 2;
         QTextBlockFormat lf;
         lf.setProperty(RoleProperty, ContentsLine);
-        lf.setTextIndent(top ? 0 : Pt(22));
         lf.setTopMargin(top ? Pt(5) : Pt(1));
-        lf.setTabPositions({QTextOption::Tab(FormatLength(body_.width()) - lf.textIndent() - Pt(1),
-                                             QTextOption::RightTab)});
+        // One tab stop for every line: the page numbers stand in one column,
+        // right-aligned at the text's right edge.
+        lf.setTabPositions(
+            {QTextOption::Tab(FormatLength(body_.width()) - Pt(1), QTextOption::RightTab)});
         QTextCharFormat lc;
         QFont lfont(top ? kSans : kSerif);
         lfont.setPointSizeF(kBodyPoints);
@@ -415,20 +425,35 @@ int GuideDocument::PageOfBlockStart(const QTextBlock& block) const {
     return PageOf(y);
 }
 
-// A heading at the foot of a page moves to the next one, with its text.
+// A heading at the foot of a page moves to the next one, with its text; a code
+// block (one text block per line) that would be split moves there whole.
 void GuideDocument::KeepHeadingsWithText() {
+    const auto moveToNextPage = [](const QTextBlock& b) {
+        QTextBlockFormat bf = b.blockFormat();
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(bf);
+        return true;
+    };
+    const auto isCode = [](const QTextBlock& b) {
+        return b.isValid() && b.blockFormat().intProperty(RoleProperty) == Code;
+    };
     for (int round = 0; round < 50; ++round) {
         bool moved = false;
         for (const QTextBlock& h : headings_) {
             const QTextBlock next = h.next();
             if (!next.isValid()) continue;
             if (PageOfBlockStart(h) == PageOfBlockStart(next)) continue;
-            QTextBlockFormat bf = h.blockFormat();
-            if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(h).setBlockFormat(bf);
+            if (!moveToNextPage(h)) continue;
             moved = true;
             break;  // the pages after it have moved; look again from the start
+        }
+        for (QTextBlock b = doc_.begin(); !moved && b.isValid(); b = b.next()) {
+            if (!isCode(b) || isCode(b.previous())) continue;
+            QTextBlock last = b;
+            while (isCode(last.next())) last = last.next();
+            if (PageOfBlockStart(b) == PageOfBlockStart(last)) continue;
+            moved = moveToNextPage(b);
         }
         if (!moved) return;
     }
