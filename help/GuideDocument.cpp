@@ -292,14 +292,16 @@ void GuideDocument::StyleBlocks() {
             c.mergeCharFormat(mono);
         }
     }
-    // The prime "´" belongs to its letter; line breaking would allow a break before it.
-    for (QTextCursor c = doc_.find(QStringLiteral("\u00b4")); !c.isNull();
-         c = doc_.find(QStringLiteral("\u00b4"), c)) {
-        QTextCursor before(c);
-        before.setPosition(c.selectionStart());
-        const QChar previous = doc_.characterAt(before.position() - 1);
-        if (!previous.isLetter()) continue;
-        before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
+    // A prime ("´" as the readouts write it, "′" in formulas) belongs to its
+    // letter; line breaking would allow a break before it.
+    for (const QString& prime : {QStringLiteral("\u00b4"), QStringLiteral("\u2032")}) {
+        for (QTextCursor c = doc_.find(prime); !c.isNull(); c = doc_.find(prime, c)) {
+            QTextCursor before(c);
+            before.setPosition(c.selectionStart());
+            const QChar previous = doc_.characterAt(before.position() - 1);
+            if (!previous.isLetter()) continue;
+            before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
+        }
     }
 
     // No ligatures: "fl" in "Reflexion" must stay two letters for search and copy.
