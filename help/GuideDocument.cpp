@@ -212,11 +212,18 @@ void GuideDocument::StyleBlocks() {
         QTextBlockFormat bf = block.blockFormat();
         const int level = bf.headingLevel();
         if (level > 0 && !first) titlePage = false;
-        // A thematic break ("---") starts a new page and draws nothing.
+        // A thematic break ("---") starts a new page and draws nothing: the
+        // block after it begins a page, and the break itself takes no room
+        // (so it adds no empty page where the text before it fills one).
         if (bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
             bf.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
             QTextCursor(block).setBlockFormat(bf);
+            QTextBlock(block).setVisible(false);
+            if (const QTextBlock next = block.next(); next.isValid()) {
+                QTextBlockFormat nf = next.blockFormat();
+                nf.setPageBreakPolicy(nf.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(next).setBlockFormat(nf);
+            }
             continue;
         }
         if (level > 0) {
