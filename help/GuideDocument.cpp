@@ -300,13 +300,13 @@ void GuideDocument::StyleBlocks() {
         }
     }
     // A prime ("´" as the readouts write it, "′" in formulas) belongs to its
-    // letter; line breaking would allow a break before it.
+    // letter or index; line breaking would allow a break before it.
     for (const QString& prime : {QStringLiteral("\u00b4"), QStringLiteral("\u2032")}) {
         for (QTextCursor c = doc_.find(prime); !c.isNull(); c = doc_.find(prime, c)) {
             QTextCursor before(c);
             before.setPosition(c.selectionStart());
             const QChar previous = doc_.characterAt(before.position() - 1);
-            if (!previous.isLetter()) continue;
+            if (!previous.isLetterOrNumber()) continue;
             before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
         }
     }
