@@ -176,6 +176,16 @@ def main():
     chk.expect(not outside, "no word in the side margins%s" % (": " + " ".join(outside[:8])
                                                               if outside else ""))
 
+    # The contents' page numbers stand in one column, right-aligned.
+    contents_bbox = run("pdftotext", "-bbox", "-f", "2", "-l", "2", pdf, "-").decode("utf-8")
+    number_ends = [float(m.group(2)) for m in re.finditer(
+        r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>(\d+)<', contents_bbox)
+        if float(m.group(2)) > A4[0] / 2 and float(m.group(1)) < A4[1] * 0.9]  # not the footer
+    chk.expect(len(number_ends) >= len(source_headings(md)) and
+               max(number_ends) - min(number_ends) < 1.0,
+               "the contents' %d page numbers end at one edge (%.1f to %.1f pt)"
+               % (len(number_ends), min(number_ends or [0]), max(number_ends or [0])))
+
     # SVG figures become vectors; only the PNG figures may be images, at 300 dpi or more.
     images = run("pdfimages", "-list", pdf).decode("utf-8").splitlines()[2:]
     rasters = len(re.findall(r"\]\([^)]*\.png\)", md))
