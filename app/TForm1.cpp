@@ -135,38 +135,38 @@ void TForm1::zeichneBlitze() {
     LineToEvent(0.0f, TR);
 }
 
-void TForm1::FinishDrawing(Drawing drawing) {
+void TForm1::finishDrawing(Drawing drawing) {
     lastDrawing_ = drawing;
     emit DrawingDone(drawing);
 }
 
-void TForm1::BeginDrawing() {
+void TForm1::beginDrawing() {
     Refresh(ui_->Panel1);
     ui_->MinKS->ZeichneKS();
     zeichneEinstein();
 }
 
 void TForm1::KSBtnClick() {
-    BeginDrawing();
-    FinishDrawing(Drawing::KS);
+    beginDrawing();
+    finishDrawing(Drawing::KS);
 }
 
 void TForm1::drawW2() {
-    BeginDrawing();
+    beginDrawing();
     zeichneZweistein();
 }
 
 void TForm1::W2BtnClick() {
     drawW2();
-    FinishDrawing(Drawing::W2);
+    finishDrawing(Drawing::W2);
 }
 
 void TForm1::BitBtn1Click() {
-    BeginDrawing();
+    beginDrawing();
     zeichneZweistein();
     zeichneBlitze();
     emit ConstructionDrawn();
-    FinishDrawing(Drawing::Zeichne);
+    finishDrawing(Drawing::Zeichne);
 }
 
 // ---- Zweistein's frame -------------------------------------------------------
@@ -198,20 +198,20 @@ void TForm1::GO() {
 void TForm1::GleichZeitBtnClick() {
     drawW2();
     GZ();
-    FinishDrawing(Drawing::GleichZeit);
+    finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
     drawW2();
     GO();
-    FinishDrawing(Drawing::GleichOrt);
+    finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
     drawW2();
     GZ();
     GO();
-    FinishDrawing(Drawing::KS2);
+    finishDrawing(Drawing::KS2);
 }
 
 // ---- Event readout -----------------------------------------------------------

@@ -48,8 +48,8 @@ class TForm1 : public QMainWindow {
     // For the drawings of the tool windows: the picture erased, the grid and
     // Einstein's world line drawn, as every drawing button begins; and the end
     // of the drawing `drawing`, as every drawing button ends.
-    void BeginDrawing();
-    void FinishDrawing(Drawing drawing);
+    void beginDrawing();
+    void finishDrawing(Drawing drawing);
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).

@@ -52,7 +52,7 @@ void AdditionView::DrawDreistein() {
 
     // Erase, grid, the three world lines to the end of the time axis; then
     // the flash, each part only where it ends inside the diagram.
-    form_->BeginDrawing();
+    form_->beginDrawing();
     form_->zeichneZweistein();
     TeachingPen pen(form_);
     pen.Line(kDreisteinColor, {0.0f, 0.0f}, {kcalc::ScaledSpeed(a.w, end), end});
@@ -69,5 +69,5 @@ void AdditionView::DrawDreistein() {
         MessageDlg(QStringLiteral("Lichtblitz wird von Dreistein nicht\r"
                                   "innerhalb des Diagramms empfangen!"),
                    mtWarning, mbOK, 0);
-    form_->FinishDrawing(TForm1::Drawing::Addition);
+    form_->finishDrawing(TForm1::Drawing::Addition);
 }

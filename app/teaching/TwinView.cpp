@@ -7,7 +7,6 @@
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingPen.h"
 #include "app/teaching/TwinJourney.h"
-#include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
@@ -47,7 +46,7 @@ void TwinView::DrawJourney() {
 
     // Erase, grid, Einstein's world line; then the journey, each part only
     // where it ends inside the diagram.
-    form_->BeginDrawing();
+    form_->beginDrawing();
     TeachingPen pen(form_);
     if (j.turnInside) {
         pen.Line(clBlue, {0.0f, 0.0f}, j.turn);
@@ -65,5 +64,5 @@ void TwinView::DrawJourney() {
         MessageDlg(QStringLiteral("Zweistein kehrt nicht\r"
                                   "innerhalb des Diagramms zu Einstein zurück!"),
                    mtWarning, mbOK, 0);
-    form_->FinishDrawing(TForm1::Drawing::Zwillinge);
+    form_->finishDrawing(TForm1::Drawing::Zwillinge);
 }
