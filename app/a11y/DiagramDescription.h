@@ -19,6 +19,8 @@ struct DiagramFacts {
     std::string v, k, T;
     std::string tZweistein, xReflection, tReflection, tEcho;
     LightPaths light = LightPaths::Complete;  // after "Zeichne" only
+    // After the tool windows' drawings: their results as the caption gives them.
+    std::string results;
 };
 
 // One or a few German sentences, UTF-8.

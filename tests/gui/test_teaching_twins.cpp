@@ -191,6 +191,27 @@ TEST_P(Twins, CaptionGivesTheAges) {
     EXPECT_EQ(FigureCaptionOf(*form).size(), 1);
 }
 
+// Screen readers get the ages with the drawing, on the diagram and on the
+// button that drew it.
+TEST_P(Twins, TheDescriptionGivesTheAges) {
+    StepTo(ui().vScroll, 60);
+    StepTo(ui().TScroll, 30);
+    ui().Zwillinge1->setChecked(true);
+    Box().ReiseBtn->click();
+    const QString description = ui().MinKS->accessibleDescription();
+    EXPECT_TRUE(
+        description.startsWith("Zwillingsparadoxon: Zweisteins Reise hin und zurück mit "
+                               "v = 0.6000, k = 2.0000, T = 3.0000."))
+        << description.toStdString();
+    EXPECT_TRUE(description.contains(
+        "Zweistein altert um 12.0000   Einstein altert um 15.0000   Verhältnis: 1.2500."))
+        << description.toStdString();
+    EXPECT_EQ(Box().ReiseBtn->accessibleDescription(), description);
+    // Another drawing takes the results away from the button.
+    ui().W2Btn->click();
+    EXPECT_TRUE(Box().ReiseBtn->accessibleDescription().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBuilds, Twins, ::testing::Values(Build::V11, Build::V12), BuildName);
 
 }  // namespace
