@@ -15,6 +15,7 @@
 #include "app/TInfoBox.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
+#include "platform/SystemShell.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -33,13 +34,6 @@ class LumiquotApplication : public QApplication {
 const char* g_programName = "lumiquot";
 
 // Without a display Qt would abort with a core dump; say so in one line instead.
-bool DisplayMissing() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void NoDisplay() {
     std::fprintf(stderr,
                  "%s: cannot open a window: no display found; run it on a desktop, or "
@@ -100,6 +94,8 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
                 InfoBoxSetup setupInfoBox) {
     g_programName = programName;
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // A program without a console of its own answers in the one it was started from.
+    if (command.action != CommandLine::Action::Run) systemshell::UseParentConsole();
     switch (command.action) {
         case CommandLine::Action::Version:
             std::printf("%s %s\n", programName, LUMIQUOT_VERSION_STRING);
@@ -111,15 +107,16 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
             std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
             return 2;
         case CommandLine::Action::Export:
-            // A figure needs no display: Qt's offscreen platform unless one is named.
-            if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A figure needs no display: a platform without windows unless one is named.
+            if (!command.platformGiven)
+                qputenv("QT_QPA_PLATFORM", systemshell::WindowlessPlatform());
             break;
         case CommandLine::Action::Run:
             break;
     }
     const bool exporting = command.action == CommandLine::Action::Export;
     g_exporting = exporting;
-    if (!exporting && DisplayMissing()) {
+    if (!exporting && systemshell::DisplayMissing()) {
         NoDisplay();
         return 1;
     }
