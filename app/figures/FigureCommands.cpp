@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPageLayout>
@@ -32,7 +34,8 @@
 
 namespace {
 
-// The file types of the save dialog, in the order offered.
+// The file types of the save dialog, in the order offered; the second is the
+// one chosen when the dialog opens.
 struct FileType {
     const char* filter;
     ExportFormat format;
@@ -40,12 +43,13 @@ struct FileType {
     const char* suffix;
 };
 constexpr std::array<FileType, 5> kFileTypes = {{
-    {"PNG-Bild, doppelte Auflösung (*.png)", ExportFormat::Png, 2, "png"},
     {"PNG-Bild, einfache Auflösung (*.png)", ExportFormat::Png, 1, "png"},
+    {"PNG-Bild, doppelte Auflösung (Standard) (*.png)", ExportFormat::Png, 2, "png"},
     {"PNG-Bild, vierfache Auflösung (*.png)", ExportFormat::Png, 4, "png"},
     {"SVG-Vektorgrafik (*.svg)", ExportFormat::Svg, 1, "svg"},
     {"PDF-Dokument, A4 (*.pdf)", ExportFormat::Pdf, 1, "pdf"},
 }};
+constexpr std::size_t kStandardType = 1;
 
 QCheckBox* CaptionBox(bool checked, QWidget* parent) {
     auto* box = new QCheckBox(QStringLiteral("Mit &Beschriftung"), parent);
@@ -131,6 +135,11 @@ void TFigureCommands::saveFigure() {
     QStringList filters;
     for (const FileType& t : kFileTypes) filters << QString::fromUtf8(t.filter);
     dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[kStandardType]);
+    // Qt's label of the types has no buddy: it would show its "&", and a
+    // screen reader would not read it with the list.
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+        label->setBuddy(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
     dialog.selectFile(QStringLiteral("Diagramm.png"));
@@ -147,12 +156,13 @@ void TFigureCommands::saveFigure() {
     withCaption_ = caption->isChecked();
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();
-    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    FileType type = kFileTypes[std::size_t(chosen)];
-    // A name typed with another known extension gets the format its name says.
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    FileType type = kFileTypes[chosen >= 0 ? std::size_t(chosen) : kStandardType];
+    // A name typed with another known extension gets the format its name says
+    // (a PNG at the standard resolution).
     if (const auto named = FigureFormatOfPath(path); named && *named != type.format) {
         for (const FileType& t : kFileTypes)
-            if (t.format == *named) {
+            if (t.format == *named && (t.format != ExportFormat::Png || t.scale == 2)) {
                 type = t;
                 break;
             }
