@@ -13,9 +13,12 @@
 #include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
+#include "app/a11y/InfoBoxAccess.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
+#include "platform/MenuAccess.h"
 #include "platform/QtTranslation.h"
+#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -152,6 +155,9 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
     QApplication::setWindowIcon(themeIcon ? QIcon::fromTheme(QStringLiteral(LUMIQUOT_THEME_ICON))
                                           : QIcon(QStringLiteral(":/lumiquot.xpm")));
     KeepWindowsOnScreen(&app);
+    // What screen readers get from fields and lists, before any window is built.
+    InstallWholeTextAccess();
+    ReportMenuFocus(&app);
     // Qt's dialogs and the names of keys in German, as the rest of the window.
     if (!exporting) InstallQtGermanTranslation(&app, QtTranslationFolders());
 
@@ -161,6 +167,7 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
     if (themeIcon) form1->setWindowIcon(QApplication::windowIcon());
     auto infoBox = std::make_unique<TInfoBox>();
     if (setupInfoBox) setupInfoBox(*infoBox);
+    DescribeInfoBox(infoBox.get());
     form1->setInfoBox(infoBox.get());
     form1->show();
     const int status = QApplication::exec();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -19,6 +20,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <array>
 
@@ -29,6 +31,8 @@
 #include "app/figures/FigureFormats.h"
 #include "app/figures/TPraesentation.h"
 #include "components/Ks/TKoordinatensystem.h"
+#include "platform/Announcer.h"
+#include "platform/MenuAccess.h"
 #include "platform/MessageDlg.h"
 #include "ui_Form1.h"
 
@@ -68,10 +72,21 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     connect(ui.Drucken1, &QAction::triggered, this, &TFigureCommands::printFigure);
     connect(ui.Praesentation1, &QAction::triggered, this, &TFigureCommands::showPresentation);
     connect(ui.Beenden1, &QAction::triggered, form, &QWidget::close);
-    // The diagram's context menu (right click, or the menu key while it has
-    // the focus) offers the figure commands.
+    // The diagram's context menu (right click, the menu key or Shift+F10
+    // while it has the focus) offers the figure commands; from the keyboard
+    // it opens with its first item highlighted.
     ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
     ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui.MinKS->installEventFilter(this);
+    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ui.MinKS);
+    shiftF10->setContext(Qt::WidgetShortcut);
+    connect(shiftF10, &QShortcut::activated, this, [this] {
+        QWidget* ks = form_->ui()->MinKS;
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, ks->rect().center(),
+                              ks->mapToGlobal(ks->rect().center()));
+        QApplication::sendEvent(ks, &key);
+    });
+    announcer_ = new TAnnouncer(form);
     // Ctrl+C in a text field copies its selected text; without a selection it
     // copies the picture.
     for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
@@ -81,6 +96,17 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
 
 bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_ && event->type() == QEvent::Close && presentation_) presentation_->close();
+    if (watched == form_->ui()->MinKS && event->type() == QEvent::ContextMenu) {
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        if (request->reason() == QContextMenuEvent::Keyboard) {
+            auto* menu = new QMenu(form_);
+            menu->setObjectName(QStringLiteral("DiagrammMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addActions(form_->ui()->MinKS->actions());
+            PopupWithFirstItem(menu, request->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -106,6 +132,8 @@ void TFigureCommands::copyFigure() {
     data->setImageData(figure.raster(2));
     data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
     QGuiApplication::clipboard()->setMimeData(data);
+    announcer_->Announce(QStringLiteral("Bild kopieren"),
+                         QStringLiteral("Das Bild ist in der Zwischenablage."));
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
@@ -116,6 +144,8 @@ bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale
                    mtError, mbOK, 0);
         return false;
     }
+    announcer_->Announce(QStringLiteral("Bild speichern"),
+                         QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -189,7 +219,8 @@ void TFigureCommands::printFigure() {
     QPrintDialog dialog(&printer, form_);
     dialog.setObjectName(QStringLiteral("DruckenDialog"));
     dialog.setWindowTitle(QStringLiteral("Drucken"));
-    auto* tab = new QWidget;
+    // Made inside the dialog, so that its controls are in the dialog's Tab chain.
+    auto* tab = new QWidget(&dialog);
     tab->setWindowTitle(QStringLiteral("Bild"));
     auto* layout = new QVBoxLayout(tab);
     QCheckBox* caption = CaptionBox(withCaption_, tab);

@@ -11,6 +11,7 @@ class QPrinter;
 class TForm1;
 class TFigure;
 class TPraesentation;
+class TAnnouncer;
 
 class TFigureCommands : public QObject {
     Q_OBJECT
@@ -46,4 +47,5 @@ class TFigureCommands : public QObject {
     bool withCaption_ = true;
     QString lastFolder_;
     QPointer<TPraesentation> presentation_;
+    TAnnouncer* announcer_ = nullptr;
 };

@@ -1,20 +1,45 @@
 #include "app/figures/TPraesentation.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QEvent>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/figures/FigureView.h"
 #include "platform/PaintBox.h"
 #include "ui_Praesentation.h"
 
+namespace {
+
+// The picture is a graphic for assistive technology, as the diagram is.
+QAccessibleInterface* ViewFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("TFigureView") && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
+
 TPraesentation::TPraesentation(TPaintBox* box, QWidget* owner)
-    : QWidget(owner, Qt::Window), ui_(std::make_unique<Ui::TPraesentation>()) {
+    : QWidget(owner, Qt::Window), ui_(std::make_unique<Ui::TPraesentation>()), box_(box) {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ViewFactory);
+        return true;
+    }();
+    (void)installed;
     ui_->setupUi(this);
     ui_->Bild->setCanvas(&box->Canvas());
     ui_->Bild->setLineWidth(ui_->LinienbreiteBox->currentIndex() + 1);
     ui_->Bild->setSmooth(ui_->GlattCheck->isChecked());
-    // Every change of the picture (each drawing button's drawing) shows here.
+    // Every change of the picture (each drawing button's drawing) shows here,
+    // and its description follows the diagram's once that is written.
     connect(box, &TPaintBox::PictureChanged, ui_->Bild, qOverload<>(&QWidget::update));
+    connect(box, &TPaintBox::PictureChanged, this, &TPraesentation::followDescription,
+            Qt::QueuedConnection);
+    followDescription();
     connect(ui_->LinienbreiteBox, &QComboBox::currentIndexChanged, this,
             [this](int index) { ui_->Bild->setLineWidth(index + 1); });
     connect(ui_->GlattCheck, &QCheckBox::toggled, ui_->Bild, &TFigureView::setSmooth);
@@ -25,28 +50,71 @@ TPraesentation::TPraesentation(TPaintBox* box, QWidget* owner)
     fullScreen->setShortcut(Qt::Key_F11);
     connect(fullScreen, &QAction::triggered, this, &TPraesentation::toggleFullScreen);
     addAction(fullScreen);
+    // Escape leaves full screen, and else closes the window, as Ctrl+W does.
     auto* leave = new QAction(this);
     leave->setObjectName(QStringLiteral("VollbildVerlassen1"));
     leave->setShortcut(Qt::Key_Escape);
-    connect(leave, &QAction::triggered, this, &TPraesentation::leaveFullScreen);
+    connect(leave, &QAction::triggered, this, [this] {
+        if (isFullScreen())
+            leaveFullScreen();
+        else
+            close();
+    });
     addAction(leave);
+    auto* closing = new QAction(this);
+    closing->setObjectName(QStringLiteral("Schliessen1"));
+    closing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 }
 
 TPraesentation::~TPraesentation() = default;
 
+void TPraesentation::followDescription() {
+    if (box_) ui_->Bild->setAccessibleDescription(box_->accessibleDescription());
+}
+
 void TPraesentation::toggleFullScreen() {
     if (isFullScreen())
-        showNormal();
-    else
+        leaveFullScreen();
+    else {
+        normalGeometry_ = geometry();
         showFullScreen();
+    }
 }
 
 void TPraesentation::leaveFullScreen() {
-    if (isFullScreen()) showNormal();
+    if (!isFullScreen()) return;
+    showNormal();
+    // Back where it was before, inside the screen: some window managers give
+    // the frame back a little larger than the screen.
+    QTimer::singleShot(0, this, [this] { fitOnScreen(); });
+}
+
+void TPraesentation::fitOnScreen() {
+    if (isFullScreen() || !screen()) return;
+    const QRect area = screen()->availableGeometry();
+    const QRect frame = frameGeometry(), inner = geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    QRect want = normalGeometry_.isValid() ? normalGeometry_ : inner;
+    const QRect room = area.marginsRemoved(margins);
+    want.setSize(want.size().boundedTo(room.size()));
+    want.moveLeft(std::clamp(want.left(), room.left(), room.right() + 1 - want.width()));
+    want.moveTop(std::clamp(want.top(), room.top(), room.bottom() + 1 - want.height()));
+    if (want != inner) setGeometry(want);
 }
 
 void TPraesentation::changeEvent(QEvent* event) {
-    // Full screen shows the picture alone.
-    if (event->type() == QEvent::WindowStateChange) ui_->Werkzeuge->setVisible(!isFullScreen());
+    if (event->type() == QEvent::WindowStateChange) {
+        // Full screen shows the picture alone; the keyboard stays on a
+        // control that shows: the picture, and back on the button after it.
+        const bool full = isFullScreen();
+        ui_->Werkzeuge->setVisible(!full);
+        if (full)
+            ui_->Bild->setFocus(Qt::OtherFocusReason);
+        else if (ui_->Bild->hasFocus() || !focusWidget())
+            ui_->VollbildBtn->setFocus(Qt::OtherFocusReason);
+    }
     QWidget::changeEvent(event);
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The presentation window: the diagram of the main window as vector at any
-// size, following every new drawing; F11 toggles full screen, Escape leaves it.
+// size, following every new drawing; F11 toggles full screen, Escape leaves it
+// (and else closes the window, as Ctrl+W does).
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
@@ -26,5 +29,10 @@ class TPraesentation : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void followDescription();
+    void fitOnScreen();
+
     std::unique_ptr<Ui::TPraesentation> ui_;
+    QPointer<TPaintBox> box_;
+    QRect normalGeometry_;  // where it was before full screen
 };

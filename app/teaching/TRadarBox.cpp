@@ -14,7 +14,8 @@ TRadarBox::TRadarBox(QWidget* mainWindow)
       ui_(std::make_unique<Ui::TRadarBox>()) {
     ui_->setupUi(this);
     ApplyStoredLayout(this);
-    // The keyboard stays with the main window when the box appears.
+    // The keyboard stays with the main window when the box appears (F6
+    // brings it here).
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
