@@ -70,18 +70,26 @@ class MenuWatcher : public QObject {
 }  // namespace
 
 void ReportMenuFocus(QApplication* app) {
-    if (!app || app->findChild<MenuWatcher*>(QString(), Qt::FindDirectChildrenOnly)) return;
+    static QPointer<QApplication> watched;
+    if (!app || watched == app) return;
+    watched = app;
     app->installEventFilter(new MenuWatcher(app));
 }
 
-void PopupWithFirstItem(QMenu* menu, const QPoint& globalPos) {
-    if (!menu) return;
+QAction* ExecWithFirstItem(QMenu* menu, const QPoint& globalPos) {
+    if (!menu) return nullptr;
     QAction* first = nullptr;
     for (QAction* a : menu->actions())
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
             first = a;
             break;
         }
-    menu->popup(globalPos, first);
-    if (first) menu->setActiveAction(first);
+    // Highlighted once the menu runs (exec would clear it before).
+    if (first) {
+        QPointer<QMenu> guard(menu);
+        QTimer::singleShot(0, menu, [guard, first] {
+            if (guard && guard->isVisible()) guard->setActiveAction(first);
+        });
+    }
+    return menu->exec(globalPos);
 }

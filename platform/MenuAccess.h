@@ -10,6 +10,6 @@ class QWidget;
 // Watches every menu of the application.
 void ReportMenuFocus(QApplication* app);
 
-// Opens `menu` at `globalPos` with its first item highlighted, as a menu
-// opened from the keyboard should (Shift+F10, the menu key).
-void PopupWithFirstItem(QMenu* menu, const class QPoint& globalPos);
+// Runs `menu` at `globalPos` with its first item highlighted, as a menu opened
+// from the keyboard should (Shift+F10, the menu key); returns the chosen item.
+class QAction* ExecWithFirstItem(QMenu* menu, const class QPoint& globalPos);

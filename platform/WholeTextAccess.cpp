@@ -140,9 +140,10 @@ class ComboAccessible : public QAccessibleWidget, public WholeLine {
   public:
     explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {
         // Orca takes a name change of a list for a repeat and says nothing:
-        // the new item is said by a notification in the list's window.
+        // the new item is said by a notification in the list's window (not
+        // while the list is being set up, before it shows).
         QObject::connect(box, &QComboBox::currentIndexChanged, box, [box] {
-            if (!QAccessible::isActive() || !box->hasFocus()) return;
+            if (!box->isVisible()) return;
             QAccessibleEvent name(box, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&name);
             QWidget* host = box->window();

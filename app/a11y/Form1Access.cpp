@@ -117,8 +117,7 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
         if (const TRadarBox* box = RadarBox(); box && box->isVisible())
             for (const QLineEdit* field :
                  {box->EinsteinEdit(), box->ZweisteinEdit(), box->ProduktEdit()})
-                text += QStringLiteral(". ") + field->accessibleName() + QStringLiteral(": ") +
-                        field->text();
+                text += QStringLiteral(". ") + field->text();
         announcer_->Announce(QStringLiteral("Fadenkreuz"), text);
     });
     // The commands of the menu "Ansicht" say what they switched, also by

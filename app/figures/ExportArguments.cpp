@@ -230,10 +230,10 @@ std::string HelpText(const std::string& program) {
            " [--version] [--help]\n"
            "        " +
            program +
-           " --export DATEI [--v V | --k K] [--T T] [--show WAS] [--no-caption]\n"
+           " --export DATEI [--v V | --k K] [--T T] [--show WAS]\n"
            "        " +
            indent +
-           " [--scale N]\n"
+           " [--no-caption] [--scale N]\n"
            "Zeichnet Raum-Zeit-Diagramme zu Bondis k-Kalkül.\n"
            "Ohne Argumente öffnet es sein Fenster.\n"
            "\n"

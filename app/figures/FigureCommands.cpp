@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
 
@@ -78,15 +80,18 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
     ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui.MinKS->installEventFilter(this);
-    auto* shiftF10 = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), ui.MinKS);
-    shiftF10->setContext(Qt::WidgetShortcut);
-    connect(shiftF10, &QShortcut::activated, this, [this] {
-        QWidget* ks = form_->ui()->MinKS;
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, ks->rect().center(),
-                              ks->mapToGlobal(ks->rect().center()));
-        QApplication::sendEvent(ks, &key);
-    });
-    announcer_ = new TAnnouncer(form);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, ui.MinKS);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            QWidget* ks = form_->ui()->MinKS;
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, ks->rect().center(),
+                                  ks->mapToGlobal(ks->rect().center()));
+            QApplication::sendEvent(ks, &key);
+        });
+    }
+
     // Ctrl+C in a text field copies its selected text; without a selection it
     // copies the picture.
     for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
@@ -99,11 +104,10 @@ bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_->ui()->MinKS && event->type() == QEvent::ContextMenu) {
         auto* request = static_cast<QContextMenuEvent*>(event);
         if (request->reason() == QContextMenuEvent::Keyboard) {
-            auto* menu = new QMenu(form_);
-            menu->setObjectName(QStringLiteral("DiagrammMenu"));
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->addActions(form_->ui()->MinKS->actions());
-            PopupWithFirstItem(menu, request->globalPos());
+            QMenu menu(form_);
+            menu.setObjectName(QStringLiteral("DiagrammMenu"));
+            menu.addActions(form_->ui()->MinKS->actions());
+            ExecWithFirstItem(&menu, request->globalPos());
             return true;
         }
     }
@@ -117,6 +121,15 @@ bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TFigureCommands::~TFigureCommands() = default;
+
+void TFigureCommands::confirm(const QString& title, const QString& text) {
+    // Made when first needed: the window's own announcer stays its first.
+    if (!announcer_) {
+        announcer_ = new TAnnouncer(form_);
+        announcer_->setObjectName(QStringLiteral("Bestaetigung"));
+    }
+    announcer_->Announce(title, text);
+}
 
 TPraesentation* TFigureCommands::presentation() const { return presentation_; }
 
@@ -132,8 +145,7 @@ void TFigureCommands::copyFigure() {
     data->setImageData(figure.raster(2));
     data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
     QGuiApplication::clipboard()->setMimeData(data);
-    announcer_->Announce(QStringLiteral("Bild kopieren"),
-                         QStringLiteral("Das Bild ist in der Zwischenablage."));
+    confirm(QStringLiteral("Bild kopieren"), QStringLiteral("Das Bild ist in der Zwischenablage."));
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
@@ -144,8 +156,8 @@ bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale
                    mtError, mbOK, 0);
         return false;
     }
-    announcer_->Announce(QStringLiteral("Bild speichern"),
-                         QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
+    confirm(QStringLiteral("Bild speichern"),
+            QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -242,6 +254,13 @@ void TFigureCommands::printFigure() {
         withCaption_ = kept;
     });
     dialog.setOptionTabs({tab});
+    // Qt puts an added sheet's controls at the end of the dialog's Tab chain,
+    // after its buttons: they follow the sheets' tab bar instead.
+    if (auto* sheets = tab->parentWidget() ? tab->parentWidget()->parentWidget() : nullptr)
+        if (auto* tabs = qobject_cast<QTabWidget*>(sheets)) {
+            QWidget::setTabOrder(tabs->tabBar(), caption);
+            QWidget::setTabOrder(caption, preview);
+        }
     if (dialog.exec() != QDialog::Accepted) return;
     withCaption_ = caption->isChecked();
     printOn(printer);

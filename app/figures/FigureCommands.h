@@ -41,6 +41,9 @@ class TFigureCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Has a screen reader say that a command is done.
+    void confirm(const QString& title, const QString& text);
+
     TFigure makeFigure() const;
 
     TForm1* form_;

@@ -10,6 +10,7 @@
 
 #include "app/figures/FigureView.h"
 #include "platform/PaintBox.h"
+#include "platform/WindowPlacement.h"
 #include "ui_Praesentation.h"
 
 namespace {
@@ -86,23 +87,23 @@ void TPraesentation::toggleFullScreen() {
 void TPraesentation::leaveFullScreen() {
     if (!isFullScreen()) return;
     showNormal();
-    // Back where it was before, inside the screen: some window managers give
-    // the frame back a little larger than the screen.
-    QTimer::singleShot(0, this, [this] { fitOnScreen(); });
+    // Back where it was, and inside the screen once the window manager has
+    // framed it again (it may give it back taller than the screen).
+    for (const int ms : {0, 300, 800}) QTimer::singleShot(ms, this, [this] { fitOnScreen(); });
 }
 
 void TPraesentation::fitOnScreen() {
-    if (isFullScreen() || !screen()) return;
+    if (isFullScreen() || !isVisible() || !screen()) return;
     const QRect area = screen()->availableGeometry();
     const QRect frame = frameGeometry(), inner = geometry();
-    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
-                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
-    QRect want = normalGeometry_.isValid() ? normalGeometry_ : inner;
-    const QRect room = area.marginsRemoved(margins);
-    want.setSize(want.size().boundedTo(room.size()));
-    want.moveLeft(std::clamp(want.left(), room.left(), room.right() + 1 - want.width()));
-    want.moveTop(std::clamp(want.top(), room.top(), room.bottom() + 1 - want.height()));
-    if (want != inner) setGeometry(want);
+    const QSize decoration = frame.size() - inner.size();
+    QRect wanted = frame;
+    if (normalGeometry_.isValid() && !normalGeometry_.isEmpty())
+        wanted = QRect(frame.topLeft(), normalGeometry_.size() + decoration);
+    const QRect fitted = FitFrame(wanted, area, true);
+    if (fitted == frame) return;
+    resize(fitted.size() - decoration);
+    move(fitted.topLeft());
 }
 
 void TPraesentation::changeEvent(QEvent* event) {

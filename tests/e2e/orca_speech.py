@@ -165,6 +165,7 @@ def main():
                 x.xdotool("windowactivate", "--sync", wid)
                 said += orca.quiet(settle=2.0, first=6, limit=12)
             s = Session(x, orca, chk)
+            s.startup = greeting + said
             print("  %-22s %s" % ("(start)", " | ".join(greeting + said)))
             if args.walk is not None:
                 for key in args.walk:
@@ -183,7 +184,190 @@ def main():
 
 
 def run_checks(s, args):
-    pass
+    """Each fault found with Orca and the keyboard, walked through as a user
+    would; the number of the fault list in docs/accessibility.md in brackets."""
+    said = s.startup
+    version = args.title.split()[-1]
+    # [6] numbers whole: the first field says 1.0100, not 1.010.
+    s.expect_said(said, [r"Lumiquot k", r"^1\.0100\.?$"], "[6] the focused field is read whole")
+
+    said = s.press("Tab")
+    said = s.press("Tab")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Geschwindigkeit v", r"0\.0100"], "[6] Tab to v: 0.0100")
+    s.expect_not_said(said, [r"0\.010(\.| ausgewählt|$)"], "[6] no reading one digit short")
+
+    # [7] the empty S' readout on the sheet "S'-System" is read when Tab gets there.
+    said = s.press("Tab")
+    s.expect_said(said, [r"Seitenreiter"], "the sheets")
+    for _ in range(4):
+        s.press("Tab")
+    said = s.press("Tab")
+    s.expect_said(said, [r"^S'-Koordinaten: Text"], "[7] Tab reaches the empty S' readout audibly")
+    for _ in range(5):
+        said = s.press("shift+Tab")
+    s.expect_said(said, [r"Seitenreiter"], "back on the sheets")
+
+    # [8] unchecked toggles say they are off; Alt+A opens "Ansicht".
+    said = s.press("alt+a")
+    s.expect_said(said, [r"^Radar-Lichtwege", r"nicht markiert"],
+                  "[8] Alt+A: Ansicht, its first item, off")
+    s.press("Escape")
+    said = s.press("Escape")
+
+    # [2] Ctrl+R and Ctrl+B say what they switched.
+    said = s.press("ctrl+r")
+    s.expect_said(said, [r"Radar-Lichtwege", r"^an\.?$"], "[2] Ctrl+R is announced")
+    said = s.press("ctrl+b")
+    s.expect_said(said, [r"Blitzfolge", r"^an\.?$"], "[2] Ctrl+B is announced")
+
+    # "Zeichne" with the flash train: the sheet "Lumiquot", T, its fields, the button.
+    s.press("Left")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Zeitintervall"], "the bar T")
+    for _ in range(5):
+        s.press("Tab")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Zeichne Druckknopf"], "Tab reaches Zeichne")
+    said = s.press("Return", settle=1.5)
+    s.expect_said(said, [r"Lichtblitz-Konstruktion", r"Blitzfolge: \d+ Blitze"],
+                  "[2] Zeichne with the flash train announces the train")
+
+    # [2] the crosshair with the radar on names the radar times.
+    s.press("Tab")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Raum-Zeit-Diagramm"], "Tab reaches the diagram")
+    said = s.press("Home")
+    said += s.press("Right")
+    s.expect_said(said, [r"S-Koordinaten: \(t=", r"Radarzeiten Einstein: t₁ =",
+                         r"Radarzeiten Zweistein:"],
+                  "[2] a crosshair step reads the readouts and the radar times")
+    s.crosshair = said
+
+    # [2] F6 to the tool window and back.
+    said = s.press("F6")
+    s.expect_said(said, [r"Radarkoordinaten"], "[2] F6 goes to the window Radarkoordinaten")
+    s.radar = said
+    said = s.press("F6")
+    s.expect_said(said, [r"Lumiquot %s" % re.escape(version)], "[2] F6 comes back")
+
+    # [8] Shift+F10 and the menu key open the context menu, first item highlighted.
+    for key in ("shift+F10", "Menu"):
+        said = s.press(key)
+        s.expect_said(said, [r"^Bild kopieren"], "[8] %s: the context menu with its first item"
+                      % key)
+        s.press("Escape")
+
+    # [8] copying is confirmed.
+    said = s.press("ctrl+c")
+    s.expect_said(said, [r"Zwischenablage"], "[8] Ctrl+C is confirmed")
+
+    # [1] menus by F10 and the arrow keys; [8] Alt+D.
+    said = s.press("F10")
+    s.expect_said(said, [r"^Datei", r"^Bild kopieren"], "[1] F10: Datei and its first item")
+    s.datei = said
+    said = s.press("Down")
+    s.expect_said(said, [r"^Bild speichern unter"], "[1] Down: the second item, none skipped")
+    said = s.press("Right")
+    s.expect_said(said, [r"^Radar-Lichtwege"], "[1] Right: the next menu's item")
+    s.expect_not_said(said, [r"Rahmen", r"Druckknopf", r"Bild\.$"],
+                      "[1] Right does not read the window instead")
+    said = s.press("Left")
+    s.expect_said(said, [r"^Bild kopieren"], "[1] Left: back to Datei")
+    s.press("Escape")
+    s.press("Escape")
+    said = s.press("alt+d")
+    s.expect_said(said, [r"^Bild kopieren"], "[8] Alt+D opens Datei")
+    s.press("Escape")
+    s.press("Escape")
+
+    # [5] the save dialog: whole file name, the list of types with label and
+    # value, its change; [8] saving is confirmed.
+    said = s.press("ctrl+s", settle=1.5)
+    s.expect_said(said, [r"Bild speichern unter Dialog", r"Dateiname", r"^Diagramm\.png"],
+                  "[6] the save dialog reads the whole file name")
+    s.save = list(said)
+    said = s.press("Tab")
+    s.expect_said(said, [r"^Dateityp: Kombinationsfeld",
+                         r"^PNG-Bild, doppelte Auflösung \(Standard\)"],
+                  "[5] the type list: label and value")
+    s.save += said
+    said = s.press("Down")
+    s.expect_said(said, [r"vierfache Auflösung"], "[5] a change of the type is spoken")
+    s.press("Up")
+    s.press("shift+Tab")
+    s.x.xdotool("type", "--delay", "60", "bild.png")
+    said = s.press("Return", settle=1.5)
+    s.expect_said(said, [r"Gespeichert: bild\.png"], "[8] saving is confirmed")
+
+    # [3] the print dialog's sheet "Bild": Tab reaches its controls.
+    said = s.press("ctrl+p", settle=1.5)
+    s.expect_said(said, [r"Drucken Dialog"], "the print dialog")
+    for _ in range(3):
+        said = s.press("shift+Tab")
+    s.expect_said(said, [r"Einstellungen"], "the button that shows the sheets")
+    s.press("space")
+    for _ in range(12):
+        said = s.press("Tab")
+        if any("Seitenreiter" in line for line in said):
+            break
+    for _ in range(4):
+        said = s.press("Right")
+        if any(re.match(r"^Bild", line) for line in said):
+            break
+    s.expect_said(said, [r"^Bild"], "[3] the sheet Bild")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Mit Beschriftung"], "[3] Tab reaches Mit Beschriftung")
+    said = s.press("Tab")
+    s.expect_said(said, [r"Vorschau"], "[3] Tab reaches Vorschau")
+    said = s.press("shift+Tab")
+    s.expect_said(said, [r"Mit Beschriftung"], "[3] Shift+Tab goes back to it")
+    s.press("Escape", settle=1.5)
+
+    # [8] the About box: the last item of the last menu.
+    s.press("F10")
+    s.press("Left")
+    said = s.press("Up")
+    s.expect_said(said, [r"^Info"], "Hilfe > Info")
+    said = s.press("Return", settle=1.5)
+    s.expect_said(said, [r"Lumiquot", r"Version %s" % re.escape(version)],
+                  "[8] the About box reads name and version")
+    s.press("Return")
+
+    # [4] the presentation window.
+    said = s.press("F11", settle=1.5)
+    s.expect_said(said, [r"Präsentation", r"^Linienbreite: Kombinationsfeld", r"^2 Pixel"],
+                  "[4][5] the window, Linienbreite with its value")
+    said = s.press("Down")
+    s.expect_said(said, [r"3 Pixel"], "[4][5] a change of Linienbreite is spoken")
+    s.press("Up")
+    for _ in range(3):
+        said = s.press("Tab")
+    s.expect_said(said, [r"^Raum-Zeit-Diagramm Bild", r"Lichtblitz-Konstruktion"],
+                  "[4] the picture has a name and the diagram's description")
+    said = s.press("F11", settle=1.5)
+    s.expect_said(said, [r"^Raum-Zeit-Diagramm Bild"],
+                  "[4] in full screen the focus is on the picture")
+    said = s.press("Escape", settle=1.5)
+    s.expect_said(said, [r"Vollbild \(F11\) Druckknopf"],
+                  "[4] Escape leaves full screen, the focus on a visible control")
+    time.sleep(1)
+    wid = s.x.find_window("Lumiquot – Präsentation", timeout=5)
+    x, y, w, h = s.x.geometry(wid)
+    s.chk.expect(x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024,
+                 "[4] after full screen the window fits the screen (%d, %d, %d x %d)"
+                 % (x, y, w, h))
+    said = s.press("Escape", settle=1.5)
+    s.expect_said(said, [r"Lumiquot %s" % re.escape(version)], "[4] Escape closes the window")
+    s.chk.expect(s.x.window_gone("Lumiquot – Präsentation"), "[4] the window is gone")
+    s.press("F11", settle=1.5)
+    said = s.press("ctrl+w", settle=1.5)
+    s.expect_said(said, [r"Lumiquot %s" % re.escape(version)], "[4] Ctrl+W closes it")
+    s.chk.expect(s.x.window_gone("Lumiquot – Präsentation"), "[4] the window is gone")
+
+    print("\nTranscript (what Orca said):")
+    for keys, lines in s.transcript:
+        print("  %-12s %s" % (keys, " | ".join(lines)))
 
 
 if __name__ == "__main__":

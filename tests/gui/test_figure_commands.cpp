@@ -55,7 +55,7 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
     ASSERT_GE(bar.size(), 2);
     EXPECT_EQ(bar.first(), ui().Datei1->menuAction());
     EXPECT_EQ(bar.last(), ui().Hilfe1->menuAction());
-    EXPECT_EQ(ui().Datei1->title(), "Datei");
+    EXPECT_EQ(ui().Datei1->title(), "&Datei");  // Alt+D
     const MenuItem expected[] = {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},

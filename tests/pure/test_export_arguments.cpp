@@ -152,10 +152,26 @@ TEST(GridPosition, EveryStepOfEachBar) {
 
 TEST(HelpText, ListsEveryOption) {
     const std::string help = HelpText("lumiquot2");
-    for (const char* option : {"lumiquot2", "--export FILE", "--v V", "--k K", "--T T",
-                               "--show WHAT", "--no-caption", "--scale N", "--help", "--version",
-                               "ks, w2, zeichne (default), gz, go, ks2", ".png, .svg or .pdf"})
+    for (const char* option :
+         {"Aufruf: lumiquot2", "--export DATEI", "--v V", "--k K", "--T T", "--show WAS",
+          "--no-caption", "--scale N", "--help", "--version", ".png, .svg oder .pdf"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // Each --show code with the button it stands for.
+    for (const char* show :
+         {"ks       „Koordinatensystem (S)“", "w2       „Weltlinie von Zweistein“",
+          "zeichne  „Zeichne“", "gz       „Linien gleicher Zeit (S' )“",
+          "go       „Linien gleichen Ortes (S' )“", "ks2      „S'-Koordinatensystem“"})
+        EXPECT_NE(help.find(show), std::string::npos) << show;
+    // Every line fits a terminal of 80 columns (counted in characters).
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        std::size_t chars = 0;
+        for (unsigned char c : line) chars += (c & 0xC0) != 0x80;
+        EXPECT_LE(chars, 80u) << line;
+        start = end == std::string::npos ? help.size() : end + 1;
+    }
 }
 
 }  // namespace
