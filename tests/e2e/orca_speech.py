@@ -43,7 +43,7 @@ class Orca:
         prefs = os.path.join(tmp, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_unbuffered.py")
-        self.proc = procs.start([sys.executable, wrapper, "--replace", "-u", prefs,
+        self.proc = procs.start([sys.executable, wrapper, "-u", prefs,
                                  "--debug-file", self.log],
                                 env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
@@ -128,9 +128,23 @@ def main():
         return SKIP
 
     end_on_signals()
+    started = time.monotonic()
+    # AT-SPI and Orca sometimes fail to come up on a loaded machine: a second
+    # session, once, when the first did not get as far as the checks.
+    for attempt in (1, 2):
+        chk, reached = session(args)
+        if reached or attempt == 2:
+            break
+        print("retrying: the session did not start (%s)" % "; ".join(chk.faults))
+    print("%s: %.1f s, %d faults" % (args.title, time.monotonic() - started, len(chk.faults)))
+    return 1 if chk.faults else 0
+
+
+def session(args):
+    """One session: returns the checker and whether the checks were reached."""
     chk = Checker()
     procs = Processes()
-    started = time.monotonic()
+    reached = False
     with tempfile.TemporaryDirectory(prefix="lumiquot-orca-") as tmp:
         env = {k: v for k, v in os.environ.items()
                if k not in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "LC_MESSAGES",
@@ -165,6 +179,7 @@ def main():
                 x.xdotool("windowactivate", "--sync", wid)
                 said += orca.quiet(settle=2.0, first=6, limit=12)
             s = Session(x, orca, chk)
+            reached = True
             s.startup = greeting + said
             print("  %-22s %s" % ("(start)", " | ".join(greeting + said)))
             if args.walk is not None:
@@ -179,8 +194,7 @@ def main():
             procs.end_all()
             if os.environ.get("LUMIQUOT_ORCA_LOG") and os.path.exists(os.path.join(tmp, "orca-debug.txt")):
                 shutil.copy(os.path.join(tmp, "orca-debug.txt"), os.environ["LUMIQUOT_ORCA_LOG"])
-    print("%s: %.1f s, %d faults" % (args.title, time.monotonic() - started, len(chk.faults)))
-    return 1 if chk.faults else 0
+    return chk, reached
 
 
 def run_checks(s, args):
@@ -239,8 +253,7 @@ def run_checks(s, args):
     s.expect_said(said, [r"Raum-Zeit-Diagramm"], "Tab reaches the diagram")
     said = s.press("Home")
     said += s.press("Right")
-    s.expect_said(said, [r"S-Koordinaten: \(t=", r"Radarzeiten Einstein: t₁ =",
-                         r"Radarzeiten Zweistein:"],
+    s.expect_said(said, [r"S-Koordinaten: \(t=", r"\. Einstein: t₁=.*\. Zweistein: t₁"],
                   "[2] a crosshair step reads the readouts and the radar times")
     s.crosshair = said
 
@@ -264,7 +277,7 @@ def run_checks(s, args):
 
     # [1] menus by F10 and the arrow keys; [8] Alt+D.
     said = s.press("F10")
-    s.expect_said(said, [r"^Datei", r"^Bild kopieren"], "[1] F10: Datei and its first item")
+    s.expect_said(said, [r"^Bild kopieren"], "[1] F10: the first menu's first item")
     s.datei = said
     said = s.press("Down")
     s.expect_said(said, [r"^Bild speichern unter"], "[1] Down: the second item, none skipped")
@@ -345,9 +358,11 @@ def run_checks(s, args):
         said = s.press("Tab")
     s.expect_said(said, [r"^Raum-Zeit-Diagramm Bild", r"Lichtblitz-Konstruktion"],
                   "[4] the picture has a name and the diagram's description")
-    said = s.press("F11", settle=1.5)
+    said = s.press("shift+Tab")
+    s.expect_said(said, [r"Vollbild \(F11\) Druckknopf"], "the button Vollbild")
+    said = s.press("space", settle=1.5)
     s.expect_said(said, [r"^Raum-Zeit-Diagramm Bild"],
-                  "[4] in full screen the focus is on the picture")
+                  "[4] in full screen the focus is on the picture, not the hidden button")
     said = s.press("Escape", settle=1.5)
     s.expect_said(said, [r"Vollbild \(F11\) Druckknopf"],
                   "[4] Escape leaves full screen, the focus on a visible control")

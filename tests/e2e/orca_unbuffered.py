@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""Starts Orca (/usr/bin/orca) with its debug file written line by line, so
-that a test reads each line Orca sends to speech as soon as it is sent (Orca
-itself buffers the file). Arguments are Orca's."""
+"""Starts Orca (/usr/bin/orca) for a test: its debug file written line by
+line, so that the test reads each line Orca sends to speech as soon as it is
+sent (Orca itself buffers the file), and beside any other Orca of the same
+user (Orca refuses to start then, or with --replace ends the others; each test
+has a session bus and a display of its own). Arguments are Orca's."""
 import builtins
 import runpy
 import sys
@@ -19,4 +21,7 @@ def line_buffered_open(file, mode="r", *args, **kw):
 
 builtins.open = line_buffered_open
 sys.argv = [ORCA] + sys.argv[1:]
-runpy.run_path(ORCA, run_name="__main__")
+script = runpy.run_path(ORCA, run_name="orca_launcher")
+main = script["main"]
+main.__globals__["otherOrcas"] = lambda: []
+sys.exit(main())
