@@ -104,10 +104,15 @@ bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_->ui()->MinKS && event->type() == QEvent::ContextMenu) {
         auto* request = static_cast<QContextMenuEvent*>(event);
         if (request->reason() == QContextMenuEvent::Keyboard) {
-            QMenu menu(form_);
-            menu.setObjectName(QStringLiteral("DiagrammMenu"));
-            menu.addActions(form_->ui()->MinKS->actions());
-            ExecWithFirstItem(&menu, request->globalPos());
+            // One menu, kept: a screen reader that saw it go keeps track of
+            // the window it returns to (a menu deleted at once leaves Orca
+            // in the window that was).
+            if (!contextMenu_) {
+                contextMenu_ = new QMenu(form_);
+                contextMenu_->setObjectName(QStringLiteral("DiagrammMenu"));
+                contextMenu_->addActions(form_->ui()->MinKS->actions());
+            }
+            ExecWithFirstItem(contextMenu_, request->globalPos());
             return true;
         }
     }

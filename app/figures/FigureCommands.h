@@ -51,4 +51,5 @@ class TFigureCommands : public QObject {
     QString lastFolder_;
     QPointer<TPraesentation> presentation_;
     TAnnouncer* announcer_ = nullptr;
+    class QMenu* contextMenu_ = nullptr;  // the diagram's, opened from the keyboard
 };

@@ -89,18 +89,19 @@ void TPraesentation::leaveFullScreen() {
     showNormal();
     // Back where it was, and inside the screen once the window manager has
     // framed it again (it may give it back taller than the screen).
-    for (const int ms : {0, 300, 800}) QTimer::singleShot(ms, this, [this] { fitOnScreen(); });
+    for (const int ms : {0, 300, 800, 1500})
+        QTimer::singleShot(ms, this, [this] { fitOnScreen(); });
 }
 
 void TPraesentation::fitOnScreen() {
     if (isFullScreen() || !isVisible() || !screen()) return;
+    // Where it was before full screen (it was inside the screen then); the
+    // window manager may give it back elsewhere, and taller.
+    if (normalGeometry_.isValid() && geometry() != normalGeometry_) setGeometry(normalGeometry_);
     const QRect area = screen()->availableGeometry();
     const QRect frame = frameGeometry(), inner = geometry();
     const QSize decoration = frame.size() - inner.size();
-    QRect wanted = frame;
-    if (normalGeometry_.isValid() && !normalGeometry_.isEmpty())
-        wanted = QRect(frame.topLeft(), normalGeometry_.size() + decoration);
-    const QRect fitted = FitFrame(wanted, area, true);
+    const QRect fitted = FitFrame(frame, area, true);
     if (fitted == frame) return;
     resize(fitted.size() - decoration);
     move(fitted.topLeft());

@@ -366,7 +366,7 @@ def run_checks(s, args):
     said = s.press("Escape", settle=1.5)
     s.expect_said(said, [r"Vollbild \(F11\) Druckknopf"],
                   "[4] Escape leaves full screen, the focus on a visible control")
-    time.sleep(1)
+    time.sleep(2)
     wid = s.x.find_window("Lumiquot – Präsentation", timeout=5)
     x, y, w, h = s.x.geometry(wid)
     s.chk.expect(x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024,
