@@ -6,7 +6,7 @@
 
 namespace a11y {
 
-enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Zwillinge, Addition };
 
 // How far the light-signal construction got: the flash was not received inside
 // the diagram, the echo was not, or both paths are drawn.
@@ -23,6 +23,8 @@ struct DiagramFacts {
     // many were sent, received by Zweistein and echoed back to Einstein inside
     // the diagram; no train when none was sent.
     int flashesSent = 0, flashesReceived = 0, echoesReceived = 0;
+    // After the tool windows' drawings: their results as the caption gives them.
+    std::string results;
 };
 
 // One or a few German sentences, UTF-8.

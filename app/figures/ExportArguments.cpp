@@ -29,12 +29,14 @@ struct ShowName {
     std::string_view name;
     ExportShow show;
 };
-constexpr std::array<ShowName, 6> kShows = {{{"ks", ExportShow::KS},
+constexpr std::array<ShowName, 8> kShows = {{{"ks", ExportShow::KS},
                                              {"w2", ExportShow::W2},
                                              {"zeichne", ExportShow::Zeichne},
                                              {"gz", ExportShow::GleichZeit},
                                              {"go", ExportShow::GleichOrt},
-                                             {"ks2", ExportShow::KS2}}};
+                                             {"ks2", ExportShow::KS2},
+                                             {"zwillinge", ExportShow::Zwillinge},
+                                             {"addition", ExportShow::Addition}}};
 
 CommandLine Fail(std::string message) {
     CommandLine c;
@@ -127,12 +129,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return std::nullopt;
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
-                           arg == "--show" || arg == "--no-caption" || arg == "--scale";
+                           arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
+                           arg == "--u";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("Die Option " + arg +
                             " gibt es nicht; erlaubt: --export DATEI [--v V | --k K] [--T T] "
-                            "[--show WAS] [--no-caption] [--scale N], --help, --version.");
+                            "[--show WAS] [--u U] [--no-caption] [--scale N], --help, --version.");
             return Fail("Mit „" + arg +
                         "“ ist nichts anzufangen; erlaubt: --export DATEI [Optionen], "
                         "--help, --version.");
@@ -187,8 +190,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Fail("--T: „" + *v +
                             "“ ist kein Zeitintervall des Rollbalkens; erlaubt: 1.0 bis "
                             "10.0 in Schritten von 0.1.");
+        } else if (arg == "--u") {
+            const auto v = needValue("0.01 bis 0.99 in Schritten von 0.01");
+            if (!v) return Fail(out.error);
+            r.uPosition = GridPosition(*v, 2, 1, 99);
+            if (!r.uPosition)
+                return Fail("--u: „" + *v +
+                            "“ ist keine Geschwindigkeit des Rollbalkens; erlaubt: 0.01 bis "
+                            "0.99 in Schritten von 0.01.");
         } else if (arg == "--show") {
-            const auto v = needValue("ks, w2, zeichne, gz, go, ks2");
+            const auto v = needValue("ks, w2, zeichne, gz, go, ks2, zwillinge, addition");
             if (!v) return Fail(out.error);
             bool found = false;
             for (const ShowName& s : kShows)
@@ -198,7 +209,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 }
             if (!found)
                 return Fail("--show: Eine Zeichnung „" + *v +
-                            "“ gibt es nicht; erlaubt: ks, w2, zeichne, gz, go, ks2.");
+                            "“ gibt es nicht; erlaubt: ks, w2, zeichne, gz, go, ks2, zwillinge, "
+                            "addition.");
         } else if (arg == "--scale") {
             const auto v = needValue("1, 2 oder 4");
             if (!v) return Fail(out.error);
@@ -218,6 +230,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Fail("Die Option " + firstExportOption + " braucht --export DATEI.");
         return out;
     }
+    if (r.uPosition && r.show != ExportShow::Addition)
+        return Fail("--u gilt nur für --show addition.");
     if (scaleGiven && r.format != ExportFormat::Png)
         return Fail("--scale gilt nur für .png-Dateien; erlaubt bei .svg und .pdf: kein --scale.");
     out.action = CommandLine::Action::Export;
@@ -233,7 +247,7 @@ std::string HelpText(const std::string& program) {
            " --export DATEI [--v V | --k K] [--T T] [--show WAS]\n"
            "        " +
            indent +
-           " [--no-caption] [--scale N]\n"
+           " [--u U] [--no-caption] [--scale N]\n"
            "Zeichnet Raum-Zeit-Diagramme zu Bondis k-Kalkül.\n"
            "Ohne Argumente öffnet es sein Fenster.\n"
            "\n"
@@ -250,6 +264,11 @@ std::string HelpText(const std::string& program) {
            "                    gz       „Linien gleicher Zeit (S' )“\n"
            "                    go       „Linien gleichen Ortes (S' )“\n"
            "                    ks2      „S'-Koordinatensystem“\n"
+           "                    zwillinge  „Reise zeichnen“ (Ansicht, Zwillingsparadoxon)\n"
+           "                    addition   „Dreistein zeichnen“ (Ansicht,\n"
+           "                               Geschwindigkeitsaddition)\n"
+           "  --u U           für addition: Dreisteins Geschwindigkeit gegenüber Zweistein,\n"
+           "                  0.01 bis 0.99 in Schritten von 0.01\n"
            "  --no-caption    nur das Diagramm, ohne die Zeile(n) mit den Werten darunter\n"
            "  --scale N       Auflösung eines PNG-Bildes: 1, 2 (ohne --scale) oder 4 Pixel\n"
            "                  je Bildschirmpixel\n"

@@ -24,6 +24,10 @@ QStringList FigureCaptionOf(const TForm1& form) {
                      QStringLiteral("Reflexion: x = ") + Shown(ui.xEinsteinEdit) +
                      QStringLiteral(", t = ") + Shown(ui.tEinsteinEdit) + gap +
                      QStringLiteral("Einstein empfängt: ") + Shown(ui.T_R_Edit);
+    if (form.Teaching()) {
+        const QString results = form.Teaching()->ResultsLine(form.LastDrawing());
+        if (!results.isEmpty()) lines << results;
+    }
     if (form.Teaching() && form.Teaching()->FlashTrainShown())
         lines << QStringLiteral("Blitzfolge: Einstein sendet alle T einen Lichtblitz");
     return lines;
