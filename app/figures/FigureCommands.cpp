@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 
@@ -284,4 +285,9 @@ void TFigureCommands::showPresentation() {
     presentation_->show();
     presentation_->raise();
     presentation_->activateWindow();
+    // Inside the screen once the window manager has placed it.
+    for (const int ms : {300, 1000})
+        QTimer::singleShot(ms, presentation_, [p = presentation_] {
+            if (p) p->fitOnScreen();
+        });
 }

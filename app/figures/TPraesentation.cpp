@@ -76,9 +76,9 @@ void TPraesentation::followDescription() {
 }
 
 void TPraesentation::toggleFullScreen() {
-    if (isFullScreen())
+    if (isFullScreen()) {
         leaveFullScreen();
-    else {
+    } else {
         normalGeometry_ = geometry();
         showFullScreen();
     }
@@ -87,19 +87,31 @@ void TPraesentation::toggleFullScreen() {
 void TPraesentation::leaveFullScreen() {
     if (!isFullScreen()) return;
     showNormal();
-    // Back where it was, and inside the screen once the window manager has
-    // framed it again (it may give it back taller than the screen).
-    for (const int ms : {0, 300, 800, 1500})
-        QTimer::singleShot(ms, this, [this] { fitOnScreen(); });
+    // Inside the screen once the window manager has framed it again (it may
+    // give it back reaching below the screen).
+    for (const int ms : {300, 800, 1500})
+        QTimer::singleShot(ms, this, [this] {
+            // Back to where it was before (the window manager may keep the
+            // full screen's size or give another place), then inside the screen.
+            if (!isFullScreen() && normalGeometry_.isValid() && geometry() != normalGeometry_)
+                setGeometry(normalGeometry_);
+            fitOnScreen();
+        });
 }
 
 void TPraesentation::fitOnScreen() {
     if (isFullScreen() || !isVisible() || !screen()) return;
-    // Where it was before full screen (it was inside the screen then); the
-    // window manager may give it back elsewhere, and taller.
-    if (normalGeometry_.isValid() && geometry() != normalGeometry_) setGeometry(normalGeometry_);
     const QRect area = screen()->availableGeometry();
-    const QRect frame = frameGeometry(), inner = geometry();
+    const QRect inner = geometry();
+    // The frame as the window manager draws it; read too early it is the
+    // window itself, and then the main window's decoration stands in for it.
+    QRect frame = frameGeometry();
+    if (frame == inner && parentWidget()) {
+        const QWidget* main = parentWidget()->window();
+        const QRect mf = main->frameGeometry(), mg = main->geometry();
+        frame = QRect(inner.topLeft() - (mg.topLeft() - mf.topLeft()),
+                      inner.size() + (mf.size() - mg.size()));
+    }
     const QSize decoration = frame.size() - inner.size();
     const QRect fitted = FitFrame(frame, area, true);
     if (fitted == frame) return;

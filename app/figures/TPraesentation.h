@@ -24,13 +24,15 @@ class TPraesentation : public QWidget {
   public slots:
     void toggleFullScreen();
     void leaveFullScreen();
+    // Moves (and if need be shrinks) the window so that its frame lies inside
+    // the screen's available area.
+    void fitOnScreen();
 
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
     void followDescription();
-    void fitOnScreen();
 
     std::unique_ptr<Ui::TPraesentation> ui_;
     QPointer<TPaintBox> box_;
