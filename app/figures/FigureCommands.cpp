@@ -37,6 +37,7 @@
 #include "platform/Announcer.h"
 #include "platform/MenuAccess.h"
 #include "platform/MessageDlg.h"
+#include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
 namespace {
@@ -281,6 +282,9 @@ void TFigureCommands::showPresentation() {
             const QSize room = screen->availableGeometry().size() * 9 / 10;
             presentation_->resize(presentation_->size().boundedTo(room));
         }
+        // Centred on the screen: placed by the window manager alone it may
+        // reach below the screen.
+        CentreOnScreen(presentation_);
     }
     presentation_->show();
     presentation_->raise();
