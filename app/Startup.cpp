@@ -19,6 +19,7 @@
 #include "platform/MenuAccess.h"
 #include "platform/QtTranslation.h"
 #include "platform/WholeTextAccess.h"
+#include "platform/SystemShell.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -37,13 +38,6 @@ class LumiquotApplication : public QApplication {
 const char* g_programName = "lumiquot";
 
 // Without a display Qt would abort with a core dump; say so in one line instead.
-bool DisplayMissing() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void NoDisplay() {
     std::fprintf(stderr,
                  "%s: Kein Fenster möglich: keine Anzeige gefunden (DISPLAY und "
@@ -116,6 +110,8 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
     const char* programName = program.name;
     g_programName = programName;
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // A program without a console of its own answers in the one it was started from.
+    if (command.action != CommandLine::Action::Run) systemshell::UseParentConsole();
     switch (command.action) {
         case CommandLine::Action::Version:
             std::printf("%s %s\n", programName, program.version);
@@ -127,15 +123,16 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
             std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
             return 2;
         case CommandLine::Action::Export:
-            // A figure needs no display: Qt's offscreen platform unless one is named.
-            if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A figure needs no display: a platform without windows unless one is named.
+            if (!command.platformGiven)
+                qputenv("QT_QPA_PLATFORM", systemshell::WindowlessPlatform());
             break;
         case CommandLine::Action::Run:
             break;
     }
     const bool exporting = command.action == CommandLine::Action::Export;
     g_exporting = exporting;
-    if (!exporting && DisplayMissing()) {
+    if (!exporting && systemshell::DisplayMissing()) {
         NoDisplay();
         return 1;
     }
