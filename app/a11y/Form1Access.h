@@ -18,11 +18,14 @@ class TForm1Access : public QObject {
     TKsKeyboardCursor* KeyboardCursor() const { return cursor_; }
     // The description of what the diagram shows now.
     QString Description() const;
+    // Has `text` read out by screen readers, headed by `title`; nothing shows.
+    void Announce(const QString& title, const QString& text);
 
   private:
     void DrawingDone(TForm1::Drawing drawing);
     QWidget* ButtonOf(TForm1::Drawing drawing) const;
     static void Describe(QWidget* w, const QString& text);
+    const class TRadarBox* RadarBox() const;
 
     TForm1* form_;
     bool timeUp_;

@@ -11,6 +11,7 @@ class QPrinter;
 class TForm1;
 class TFigure;
 class TPraesentation;
+class TAnnouncer;
 
 class TFigureCommands : public QObject {
     Q_OBJECT
@@ -40,10 +41,15 @@ class TFigureCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Has a screen reader say that a command is done.
+    void confirm(const QString& title, const QString& text);
+
     TFigure makeFigure() const;
 
     TForm1* form_;
     bool withCaption_ = true;
     QString lastFolder_;
     QPointer<TPraesentation> presentation_;
+    TAnnouncer* announcer_ = nullptr;
+    class QMenu* contextMenu_ = nullptr;  // the diagram's, opened from the keyboard
 };

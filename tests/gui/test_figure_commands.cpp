@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,7 +56,7 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
     ASSERT_GE(bar.size(), 2);
     EXPECT_EQ(bar.first(), ui().Datei1->menuAction());
     EXPECT_EQ(bar.last(), ui().Hilfe1->menuAction());
-    EXPECT_EQ(ui().Datei1->title(), "Datei");
+    EXPECT_EQ(ui().Datei1->title(), "&Datei");  // Alt+D
     const MenuItem expected[] = {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
@@ -155,7 +156,18 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     const QString path = dir.filePath(QStringLiteral("bild"));
     bool checkedAtFirst = false;
     QStringList filters;
+    QString firstChosen, typeLabel;
+    QWidget* typeBuddy = nullptr;
+    QWidget* typeCombo = nullptr;
     WhenShown<QFileDialog>([&](QFileDialog* d) {
+        firstChosen = d->selectedNameFilter();
+        // The label of the types is tied to its list: no "&" shown, and a
+        // screen reader reads it with the list.
+        if (auto* label = d->findChild<QLabel*>(QStringLiteral("fileTypeLabel"))) {
+            typeLabel = label->text();
+            typeBuddy = label->buddy();
+        }
+        typeCombo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Mit &Beschriftung");
@@ -172,8 +184,14 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     });
     commands->saveFigure();
     EXPECT_TRUE(checkedAtFirst);
-    EXPECT_EQ(filters.size(), 5);
-    EXPECT_EQ(filters.value(3), "SVG-Vektorgrafik (*.svg)");
+    EXPECT_EQ(filters, QStringList({"PNG-Bild, einfache Auflösung (*.png)",
+                                    "PNG-Bild, doppelte Auflösung (Standard) (*.png)",
+                                    "PNG-Bild, vierfache Auflösung (*.png)",
+                                    "SVG-Vektorgrafik (*.svg)", "PDF-Dokument, A4 (*.pdf)"}));
+    EXPECT_EQ(firstChosen, filters.value(1));
+    EXPECT_EQ(typeLabel, "Datei&typ:");
+    EXPECT_NE(typeCombo, nullptr);
+    EXPECT_EQ(typeBuddy, typeCombo);
     // Saved as SVG (its type's extension added), without the caption.
     QFile saved(path + QStringLiteral(".svg"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -334,7 +334,7 @@ TEST_P(AnsichtMenu, BeforeHilfeWithCheckableCommandsOffAtStart) {
     const qsizetype hilfe = top.indexOf(ui().Hilfe1->menuAction());
     ASSERT_GE(hilfe, 1);
     EXPECT_EQ(top[hilfe - 1], ui().Ansicht1->menuAction());
-    EXPECT_EQ(ui().Ansicht1->title(), "Ansicht");
+    EXPECT_EQ(ui().Ansicht1->title(), "&Ansicht");  // Alt+A
     const QList<QAction*> items = ui().Ansicht1->actions();
     ASSERT_EQ(items.size(), 4);
     struct Row {
