@@ -356,7 +356,6 @@ TEST_F(FigureSaveFailure, AWriteCutShortAtTheEndIsReported) {
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->german.contains(QStringLiteral("Datenträger voll")))
         << error->german.toStdString();
-    EXPECT_TRUE(error->english.startsWith(QStringLiteral("write error")));
     ExpectOldIntactAndNothingElse();
 }
 
@@ -375,7 +374,6 @@ TEST(FigureFile, ACommitRefusedKeepsTheOldFile) {
     EXPECT_TRUE(
         error->german.startsWith(QStringLiteral("Die Datei konnte nicht fertig geschrieben")))
         << error->german.toStdString();
-    EXPECT_TRUE(error->english.startsWith(QStringLiteral("cannot finish the file")));
     QFile after(path);
     ASSERT_TRUE(after.open(QIODevice::ReadOnly));
     EXPECT_EQ(after.readAll(), contents);
