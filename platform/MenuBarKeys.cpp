@@ -42,6 +42,13 @@ void OpenFirstMenu(QMenuBar* bar) {
     QApplication::sendEvent(target, &altPress);
     QApplication::sendEvent(target, &altRelease);
     if (bar->hasFocus() && bar->activeAction()) {
+        // The keyboard mode starts on the first visible menu even when it is
+        // disabled; Right moves on to the next one that can open.
+        for (qsizetype i = 0; i < bar->actions().size() && !bar->activeAction()->isEnabled(); ++i) {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(bar, &right);
+        }
+        if (!bar->activeAction()->isEnabled()) return;
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
         QApplication::sendEvent(bar, &down);
         return;

@@ -103,7 +103,9 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
 
 bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_ && event->type() == QEvent::Close && presentation_) presentation_->close();
-    if (watched == form_->ui()->MinKS && event->type() == QEvent::ContextMenu) {
+    // The type first: while the window is destroyed its layout is gone, and
+    // the events of its children's removal still pass here.
+    if (event->type() == QEvent::ContextMenu && watched == form_->ui()->MinKS) {
         auto* request = static_cast<QContextMenuEvent*>(event);
         if (request->reason() == QContextMenuEvent::Keyboard) {
             // One menu, kept: a screen reader that saw it go keeps track of

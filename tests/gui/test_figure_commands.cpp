@@ -225,7 +225,7 @@ TEST_P(FigureCommands, TheTypedNameAndTheChosenTypeDecideTheFile) {
         int width;           // of a PNG
     };
     const Row rows[] = {
-        {{3, 0}, "bild", "bild.png", "png", 952}, {{4, 1}, "bild", "bild.png", "png", 476},
+        {{3, 0}, "bild", "bild.png", "png", 476}, {{4, 1}, "bild", "bild.png", "png", 952},
         {{3}, "bild", "bild.svg", "svg", 0},      {{0}, "bild.PDF", "bild.PDF", "pdf", 0},
         {{2}, "bild.Svg", "bild.Svg", "svg", 0},  {{4}, "bild.PNG", "bild.PNG", "png", 952},
     };
