@@ -90,14 +90,12 @@ TFigureCommands::~TFigureCommands() = default;
 
 TPraesentation* TFigureCommands::presentation() const { return presentation_; }
 
-TFigure TFigureCommands::makeFigure() const {
-    return TFigure(form_->ui()->MinKS->Canvas(),
-                   withCaption_ ? FigureCaptionOf(*form_) : QStringList(),
-                   FigureCaptionFont(*form_));
+TFigure TFigureCommands::makeFigure(FigureTarget target) const {
+    return FigureOf(*form_, withCaption_, target);
 }
 
 void TFigureCommands::copyFigure() {
-    const TFigure figure = makeFigure();
+    const TFigure figure = makeFigure(FigureTarget::Image);
     auto* data = new QMimeData;
     data->setImageData(figure.raster(2));
     data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
@@ -105,7 +103,9 @@ void TFigureCommands::copyFigure() {
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
-    const QByteArray bytes = EncodeFigure(makeFigure(), format, scale);
+    const QByteArray bytes = EncodeFigure(
+        makeFigure(format == ExportFormat::Pdf ? FigureTarget::Page : FigureTarget::Image), format,
+        scale);
     if (const auto error = WriteFigureFile(path, bytes)) {
         MessageDlg(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\r%2")
                        .arg(QDir::toNativeSeparators(path), error->german),
@@ -168,7 +168,8 @@ void TFigureCommands::printOn(QPrinter& printer) {
         return;
     }
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    PaintFigurePage(p, QRectF(QPointF(0, 0), paper.size()), printer.resolution(), makeFigure());
+    PaintFigurePage(p, QRectF(QPointF(0, 0), paper.size()), printer.resolution(),
+                    makeFigure(FigureTarget::Page));
 }
 
 void TFigureCommands::printFigure() {

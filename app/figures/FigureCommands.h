@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/figures/ExportArguments.h"
+#include "app/figures/FigureCaption.h"
 
 class QPrinter;
 class TForm1;
@@ -40,7 +41,7 @@ class TFigureCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    TFigure makeFigure() const;
+    TFigure makeFigure(FigureTarget target) const;
 
     TForm1* form_;
     bool withCaption_ = true;

@@ -6,9 +6,9 @@
 
 class TForm1Horizontal : public TForm1 {
     Q_OBJECT
-public:
+  public:
     explicit TForm1Horizontal(QWidget* parent = nullptr);
 
-public slots:
+  public slots:
     void GO() override;
 };

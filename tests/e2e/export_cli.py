@@ -44,8 +44,8 @@ GOOD = [
     (["--export", "f.svg", "--v", "0.5", "--T", "2", "--show", "zeichne"], "svg"),
     (["--export", "f.pdf", "--v", "0,5", "--T", "2,0"], "pdf"),
     (["--export", "f.png"], ("png", 952, None)),
-    (["--export", "f.png", "--scale", "1", "--no-caption"], ("png", 476, 476)),
-    (["--export", "f.png", "--scale", "4", "--no-caption", "--show", "ks2"], ("png", 1904, 1904)),
+    (["--export", "f.png", "--scale", "1", "--no-caption"], ("png", 476, "axes")),
+    (["--export", "f.png", "--scale", "4", "--no-caption", "--show", "ks2"], ("png", 1904, "axes")),
     (["--export", "F.PNG", "--k", "2", "--show", "go"], ("png", 952, None)),
     (["--export=f.svg", "--show=gz", "--v=0.99"], "svg"),
     (["--export", "f.svg", "--show", "ks"], "svg"),
@@ -85,9 +85,11 @@ for args, check in GOOD:
             else:
                 if size[0] != check[1]:
                     fault("%s: width %d, expected %d" % (args, size[0], check[1]))
-                if check[2] is not None and size[1] != check[2]:
-                    fault("%s: height %d, expected %d" % (args, size[1], check[2]))
-                if check[2] is None and size[1] <= size[0]:
+                scale = check[1] // 476
+                if check[2] == "axes" and not 476 * scale < size[1] < 536 * scale:
+                    fault("%s: height %d, expected the picture and its axis names only"
+                          % (args, size[1]))
+                if check[2] is None and size[1] <= 536 * scale:
                     fault("%s: no caption under the picture" % args)
         print("ok %s %s" % (name, " ".join(args)))
 

@@ -18,6 +18,8 @@
 
 #include "Form1Fixture.h"
 #include "SvgElements.h"
+#include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
 #include "app/figures/FigureCommands.h"
 #include "app/figures/FigureView.h"
 #include "app/figures/TPraesentation.h"
@@ -178,7 +180,10 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const SvgElements svg = ReadSvg(saved.readAll());
     EXPECT_TRUE(svg.wellFormed);
-    EXPECT_EQ(svg.viewBox, "0 0 476 476");
+    // The diagram with its axis names only.
+    const int bare = FigureOf(*form, false, FigureTarget::Image).size().height();
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(bare));
+    EXPECT_LT(bare, FigureOf(*form, true, FigureTarget::Image).size().height());
     EXPECT_FALSE(commands->withCaption());
     // The next dialog opens with the choice of the last one.
     bool checkedNext = true;
