@@ -17,6 +17,7 @@ class TForm1;
 }
 class TInfoBox;
 class TeachingViews;
+class TStepDrawing;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -38,6 +39,11 @@ class TForm1 : public QMainWindow {
     bool TimeUpwards() const { return axis_ == TimeAxis::Up; }
     // The commands of the menu "Ansicht" (radar light paths, flash train).
     TeachingViews* Teaching() const { return teaching_; }
+    // "Schrittweise zeichnen" of the menu "Ansicht".
+    TStepDrawing* Steps() const { return steps_; }
+    // The whole light-signal construction, as "Zeichne" draws it when the
+    // construction is not shown step by step.
+    void DrawConstruction();
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).
@@ -88,4 +94,5 @@ class TForm1 : public QMainWindow {
     Drawing lastDrawing_ = Drawing::None;
     bool centred_ = false;
     TeachingViews* teaching_ = nullptr;
+    TStepDrawing* steps_ = nullptr;
 };

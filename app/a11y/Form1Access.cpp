@@ -10,6 +10,7 @@
 
 #include "app/KCalculus.h"
 #include "app/a11y/DiagramDescription.h"
+#include "app/steps/StepDrawing.h"
 #include "components/Ks/KsAccessible.h"
 #include "components/Ks/KsKeyboardCursor.h"
 #include "components/Ks/TKoordinatensystem.h"
@@ -151,6 +152,17 @@ void TForm1Access::Describe(QWidget* w, const QString& text) {
 }
 
 void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
+    // A construction drawn to be shown step by step is described step by step.
+    if (form_->Steps() && form_->Steps()->Preparing()) return;
+    Drawn(drawing, true);
+}
+
+void TForm1Access::AnnounceStep(const QString& title, const QString& text, bool describe) {
+    if (describe) Describe(form_->ui()->MinKS, title + QStringLiteral(": ") + text);
+    announcer_->Announce(title, text);
+}
+
+void TForm1Access::Drawn(TForm1::Drawing drawing, bool announce) {
     const QString text = Description();
     Describe(form_->ui()->MinKS, text);
     // The pressed button says what it drew, so that a screen reader tells the
@@ -162,6 +174,7 @@ void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
             ButtonOf(d)->setAccessibleDescription(QString());
     Describe(ButtonOf(drawing), text);
     // ... and read out at once, the focus staying where it is.
+    if (!announce) return;
     if (auto* button = qobject_cast<QAbstractButton*>(ButtonOf(drawing)))
         announcer_->Announce(button->text(), text);
 }

@@ -2,6 +2,7 @@
 
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
+#include "app/steps/StepDrawing.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
@@ -76,7 +77,9 @@ QStringList FigureCaptionOf(const TForm1& form) {
                      QStringLiteral(" Ls, t = ") + Shown(ui.tEinsteinEdit) + QStringLiteral(" s");
     if (Told(ui.T_R_Edit))
         lines << QStringLiteral("Einstein empfängt: ") + Shown(ui.T_R_Edit) + QStringLiteral(" s");
-    if (form.Teaching() && form.Teaching()->FlashTrainShown())
+    // A train of flashes shows with the construction's last step.
+    if (form.Teaching() && form.Teaching()->FlashTrainShown() &&
+        !(form.Steps() && form.Steps()->Hiding()))
         lines << QStringLiteral("Blitzfolge: Einstein sendet im Abstand T = ") +
                      Tenths(Shown(ui.TEDit)) + QStringLiteral(" s einen Lichtblitz");
     return lines;

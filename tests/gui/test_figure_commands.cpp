@@ -61,13 +61,14 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
         {"Drucken1", "Drucken …", "Ctrl+P"},
+        {"Arbeitsblatt1", "Arbeitsblatt speichern…", "Ctrl+Shift+E"},
         {"Praesentation1", "Präsentationsfenster", "F11"},
         {"N2", nullptr, nullptr},
         {"Beenden1", "Beenden", "Ctrl+Q"},
     };
     const QList<QAction*> items = ui().Datei1->actions();
-    ASSERT_EQ(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(items.size(), 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->objectName(), expected[i].name);
         if (!expected[i].text) {
             EXPECT_TRUE(items[i]->isSeparator());
