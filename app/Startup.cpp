@@ -15,6 +15,7 @@
 #include "app/TInfoBox.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
+#include "app/figures/Worksheet.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -111,13 +112,15 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
             std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
             return 2;
         case CommandLine::Action::Export:
+        case CommandLine::Action::Worksheet:
             // A figure needs no display: Qt's offscreen platform unless one is named.
             if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
             break;
         case CommandLine::Action::Run:
             break;
     }
-    const bool exporting = command.action == CommandLine::Action::Export;
+    const bool exporting = command.action == CommandLine::Action::Export ||
+                           command.action == CommandLine::Action::Worksheet;
     g_exporting = exporting;
     if (!exporting && DisplayMissing()) {
         NoDisplay();
@@ -142,6 +145,8 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());
+    if (command.action == CommandLine::Action::Worksheet)
+        return WriteWorksheet(*form1, command.worksheet, programName);
     if (exporting) return ExportFigure(*form1, command.request, programName);
     if (themeIcon) form1->setWindowIcon(QApplication::windowIcon());
     auto infoBox = std::make_unique<TInfoBox>();

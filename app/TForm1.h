@@ -44,6 +44,9 @@ class TForm1 : public QMainWindow {
     // The whole light-signal construction, as "Zeichne" draws it when the
     // construction is not shown step by step.
     void DrawConstruction();
+    // A new window of the same program, not shown (for drawing a worksheet
+    // without touching this one's picture); the caller owns it.
+    virtual TForm1* MakeTwin() const { return new TForm1; }
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).

@@ -79,7 +79,9 @@ std::optional<int> GridPosition(const std::string& text, int decimals, int min, 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine out;
     ExportRequest& r = out.request;
-    bool exporting = false, scaleGiven = false;
+    bool exporting = false, scaleGiven = false, kindGiven = false;
+    std::string worksheetFile;
+    std::string figureOnly;  // the first option that applies to --export alone
     std::vector<std::string> seen;
     std::string firstExportOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -126,12 +128,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return std::nullopt;
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
-                           arg == "--show" || arg == "--no-caption" || arg == "--scale";
+                           arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
+                           arg == "--worksheet" || arg == "--kind";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("unknown option " + arg +
                             "; allowed: --export FILE [--v V | --k K] [--T T] [--show WHAT] "
-                            "[--no-caption] [--scale N], --help, --version");
+                            "[--no-caption] [--scale N], --worksheet FILE [--v V | --k K] [--T T] "
+                            "[--kind KIND], --help, --version");
             return Fail("unexpected argument '" + arg +
                         "'; allowed: --export FILE [options], "
                         "--help, --version");
@@ -139,13 +143,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         for (const std::string& s : seen)
             if (s == arg) return Fail("option " + arg + " is given twice");
         seen.push_back(arg);
-        if (arg != "--export" && firstExportOption.empty()) firstExportOption = arg;
+        if (arg != "--export" && arg != "--worksheet" && arg != "--kind" &&
+            firstExportOption.empty())
+            firstExportOption = arg;
+        if ((arg == "--show" || arg == "--no-caption" || arg == "--scale") && figureOnly.empty())
+            figureOnly = arg;
         if (arg == "--no-caption") {
             if (hasValue) return Fail("option --no-caption takes no value");
             r.caption = false;
             continue;
         }
-        if (arg == "--export") {
+        if (arg == "--worksheet") {
+            const auto v = needValue("ein Dateiname mit der Endung .pdf");
+            if (!v) return Fail(out.error);
+            if (v->empty() || !EndsWith(*v, ".pdf"))
+                return Fail("--worksheet: „" + *v +
+                            "“ ist kein Name einer PDF-Datei; erlaubt: ein Dateiname mit der "
+                            "Endung .pdf");
+            worksheetFile = *v;
+        } else if (arg == "--kind") {
+            const auto v = needValue(worksheet::KindNames());
+            if (!v) return Fail(out.error);
+            const auto kind = worksheet::KindNamed(*v);
+            if (!kind)
+                return Fail("--kind: unbekannte Art „" + *v +
+                            "“; erlaubt: " + worksheet::KindNames());
+            out.worksheet.kind = *kind;
+            kindGiven = true;
+        } else if (arg == "--export") {
             const auto v = needValue("a file name ending in .png, .svg or .pdf");
             if (!v) return Fail(out.error);
             r.file = *v;
@@ -209,6 +234,20 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (r.vPosition && r.kPosition)
         return Fail("--v and --k both given; allowed: one of them (they set each other)");
+    if (!worksheetFile.empty()) {
+        if (exporting)
+            return Fail("--export und --worksheet zugleich; erlaubt: eine der beiden Optionen");
+        if (!figureOnly.empty())
+            return Fail("Option " + figureOnly +
+                        " gilt nur für --export; erlaubt mit --worksheet: --v, --k, --T, --kind");
+        out.worksheet.file = worksheetFile;
+        out.worksheet.vPosition = r.vPosition;
+        out.worksheet.kPosition = r.kPosition;
+        out.worksheet.tPosition = r.tPosition;
+        out.action = CommandLine::Action::Worksheet;
+        return out;
+    }
+    if (kindGiven) return Fail("Option --kind braucht --worksheet DATEI");
     if (!exporting) {
         if (!firstExportOption.empty())
             return Fail("option " + firstExportOption + " needs --export FILE");
@@ -226,6 +265,9 @@ std::string HelpText(const std::string& program) {
            "       " +
            program +
            " --export FILE [--v V | --k K] [--T T] [--show WHAT] [--no-caption] [--scale N]\n"
+           "       " +
+           program +
+           " --worksheet FILE [--v V | --k K] [--T T] [--kind zeichne | ks2]\n"
            "Draws space-time diagrams of Bondi's k-calculus.\n"
            "Without arguments it opens its window.\n"
            "\n"
@@ -237,6 +279,10 @@ std::string HelpText(const std::string& program) {
            "  --show WHAT    the drawing: ks, w2, zeichne (default), gz, go, ks2\n"
            "  --no-caption   the diagram alone, without the line(s) of values under it\n"
            "  --scale N      PNG resolution: 1, 2 (default) or 4 pixels per screen pixel\n"
+           "  --worksheet FILE  ein Arbeitsblatt als PDF schreiben (A4, Aufgaben und Lösungen\n"
+           "                 auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
+           "  --kind KIND    das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, Standard)\n"
+           "                 oder ks2 (S'-Koordinaten ablesen)\n"
            "  --help         this text\n"
            "  --version      the program's version\n"
            "Unset values keep their positions at start-up. Exit status: 0 written, 2 bad\n"

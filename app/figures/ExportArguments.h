@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/figures/WorksheetText.h"
+
 enum class ExportFormat { Png, Svg, Pdf };
 // The drawing button whose drawing is exported.
 enum class ExportShow { KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
@@ -22,10 +24,21 @@ struct ExportRequest {
     int scale = 2;
 };
 
+// A worksheet to write (--worksheet): the scroll-bar positions as for a
+// figure, the kind and the PDF file.
+struct WorksheetRequest {
+    std::string file;
+    std::optional<int> vPosition;
+    std::optional<int> kPosition;
+    std::optional<int> tPosition;
+    worksheet::Kind kind = worksheet::Kind::Zeichne;
+};
+
 struct CommandLine {
-    enum class Action { Run, Export, Help, Version, Error };
+    enum class Action { Run, Export, Worksheet, Help, Version, Error };
     Action action = Action::Run;
     ExportRequest request;       // for Export
+    WorksheetRequest worksheet;  // for Worksheet
     std::string error;           // for Error: one line naming the problem and the allowed values
     bool platformGiven = false;  // a Qt -platform option is among the arguments
 };

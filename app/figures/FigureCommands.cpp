@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
@@ -26,6 +27,7 @@
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
 #include "app/figures/TPraesentation.h"
+#include "app/figures/Worksheet.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "platform/MessageDlg.h"
 #include "ui_Form1.h"
@@ -63,6 +65,7 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     connect(ui.BildSpeichern1, &QAction::triggered, this, &TFigureCommands::saveFigure);
     connect(ui.Drucken1, &QAction::triggered, this, &TFigureCommands::printFigure);
     connect(ui.Praesentation1, &QAction::triggered, this, &TFigureCommands::showPresentation);
+    connect(ui.Arbeitsblatt1, &QAction::triggered, this, &TFigureCommands::saveWorksheet);
     connect(ui.Beenden1, &QAction::triggered, form, &QWidget::close);
     // The diagram's context menu (right click, or the menu key while it has
     // the focus) offers the figure commands.
@@ -103,9 +106,46 @@ void TFigureCommands::copyFigure() {
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
-    const QByteArray bytes = EncodeFigure(
-        makeFigure(format == ExportFormat::Pdf ? FigureTarget::Page : FigureTarget::Image), format,
-        scale);
+    return writeFile(path,
+                     EncodeFigure(makeFigure(format == ExportFormat::Pdf ? FigureTarget::Page
+                                                                         : FigureTarget::Image),
+                                  format, scale));
+}
+
+bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind) {
+    // Drawn in a window of its own, so that this one keeps its drawing.
+    const std::unique_ptr<TForm1> twin(TwinOf(*form_));
+    return writeFile(path, WorksheetPdf(*twin, kind));
+}
+
+void TFigureCommands::saveWorksheet() {
+    QFileDialog dialog(form_, QStringLiteral("Arbeitsblatt speichern"));
+    dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Arbeitsblatt:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    // The kinds, as PDF; the one of the sheet shown comes first chosen.
+    const QStringList filters = {QStringLiteral("Lichtblitz-Konstruktion, PDF-Dokument (*.pdf)"),
+                                 QStringLiteral("S'-Koordinaten ablesen, PDF-Dokument (*.pdf)")};
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[form_->ui()->PageControl1->currentIndex() == 1 ? 1 : 0]);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const worksheet::Kind kind =
+        dialog.selectedNameFilter() == filters[1] ? worksheet::Kind::KS2 : worksheet::Kind::Zeichne;
+    saveWorksheetTo(path, kind);
+}
+
+bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {
     if (const auto error = WriteFigureFile(path, bytes)) {
         MessageDlg(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\r%2")
                        .arg(QDir::toNativeSeparators(path), error->german),

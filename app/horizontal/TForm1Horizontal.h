@@ -8,6 +8,7 @@ class TForm1Horizontal : public TForm1 {
     Q_OBJECT
   public:
     explicit TForm1Horizontal(QWidget* parent = nullptr);
+    TForm1* MakeTwin() const override { return new TForm1Horizontal; }
 
   public slots:
     void GO() override;

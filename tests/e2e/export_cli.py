@@ -50,13 +50,15 @@ GOOD = [
     (["--export=f.svg", "--show=gz", "--v=0.99"], "svg"),
     (["--export", "f.svg", "--show", "ks"], "svg"),
     (["--export", "f.svg", "--show", "w2", "-platform", "offscreen"], "svg"),
+    (["--worksheet", "f.pdf", "--v", "0.5", "--T", "2"], "pdf"),
+    (["--worksheet", "f.pdf", "--k", "2", "--kind", "ks2"], "pdf"),
 ]
 
 for args, check in GOOD:
     with tempfile.TemporaryDirectory() as work:
         status, out, err = run(args, work)
         # The file is the value of --export.
-        given = next(a for a in args if a.startswith("--export"))
+        given = next(a for a in args if a.startswith("--export") or a.startswith("--worksheet"))
         target = os.path.join(work, given.split("=")[1] if "=" in given
                               else args[args.index(given) + 1])
         if status != 0:
@@ -116,6 +118,12 @@ BAD = [
     (["--export", "fehlt/x.png"], "fehlt/x.png"),
     (["--export", "ordner.svg"], "ordner.svg"),
     (["stray"], "stray"),
+    (["--worksheet", "w.png"], "w.png"),
+    (["--worksheet", "w.pdf", "--kind", "alles"], "zeichne, ks2"),
+    (["--worksheet", "w.pdf", "--scale", "2"], "--scale"),
+    (["--worksheet", "w.pdf", "--T", "0"], "1.0 to 10.0"),
+    (["--worksheet", "fehlt/w.pdf"], "fehlt/w.pdf"),
+    (["--worksheet", "w.pdf", "--v", "0.5", "--k", "2"], "--k"),
 ]
 for args, names in BAD:
     with tempfile.TemporaryDirectory() as work:
