@@ -196,6 +196,44 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     EXPECT_FALSE(checkedNext);
 }
 
+// "Arbeitsblatt speichern…": the kinds as the dialog's types, the one of the
+// sheet shown chosen first; the chosen kind is written as a PDF.
+TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (int sheet : {0, 1}) {
+        ui().PageControl1->setCurrentIndex(sheet);
+        const QString path = dir.filePath(QStringLiteral("blatt%1").arg(sheet));
+        QString chosen;
+        WhenShown<QFileDialog>(
+            [&](QFileDialog* d) {
+                EXPECT_EQ(d->windowTitle(), "Arbeitsblatt speichern");
+                EXPECT_EQ(d->nameFilters().size(), 2);
+                chosen = d->selectedNameFilter();
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            QStringLiteral("ArbeitsblattDialog"));
+        ui().Arbeitsblatt1->trigger();
+        EXPECT_TRUE(chosen.startsWith(sheet == 0 ? QStringLiteral("Lichtblitz-Konstruktion")
+                                                 : QStringLiteral("S'-Koordinaten")))
+            << chosen.toStdString();
+        QFile written(path + QStringLiteral(".pdf"));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray bytes = written.readAll();
+        EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        written.close();
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {written.fileName(), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
+                        .contains(sheet == 0 ? QStringLiteral("Arbeitsblatt: Lichtblitz-Konstruktion")
+                                             : QStringLiteral("Arbeitsblatt: S'-Koordinaten")));
+    }
+}
+
 TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     auto* commands = form->findChild<TFigureCommands*>();
     QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
