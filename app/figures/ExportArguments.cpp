@@ -277,7 +277,7 @@ std::string HelpText(const std::string& program) {
            "  --k K          Doppler factor, 1.01 to 5.00 in steps of 0.01 (instead of --v)\n"
            "  --T T          interval, 1.0 to 10.0 in steps of 0.1\n"
            "  --show WHAT    the drawing: ks, w2, zeichne (default), gz, go, ks2\n"
-           "  --no-caption   the diagram alone, without the line(s) of values under it\n"
+           "  --no-caption   the diagram and its axis names alone, without title and caption\n"
            "  --scale N      PNG resolution: 1, 2 (default) or 4 pixels per screen pixel\n"
            "  --worksheet FILE  ein Arbeitsblatt als PDF schreiben (A4, Aufgaben und Lösungen\n"
            "                 auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
