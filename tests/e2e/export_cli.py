@@ -103,6 +103,15 @@ with tempfile.TemporaryDirectory() as work:
     if "warning: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
         fault("warning case: stderr %r" % err)
 
+# The same for a worksheet: the warning once on stderr, the worksheet written.
+with tempfile.TemporaryDirectory() as work:
+    status, out, err = run(["--worksheet", "w.pdf", "--v", "0.9", "--T", "9"], work)
+    if status != 0 or not os.path.exists(os.path.join(work, "w.pdf")):
+        fault("worksheet warning case: status %d" % status)
+    if err.count("Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms "
+                 "empfangen!") != 1:
+        fault("worksheet warning case: stderr %r" % err)
+
 # Bad arguments: one line naming the problem, status 2, nothing written.
 BAD = [
     (["--bogus"], "--bogus"),

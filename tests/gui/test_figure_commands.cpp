@@ -229,8 +229,9 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
         text.start(QStringLiteral("pdftotext"), {written.fileName(), QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000));
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
-                        .contains(sheet == 0 ? QStringLiteral("Arbeitsblatt: Lichtblitz-Konstruktion")
-                                             : QStringLiteral("Arbeitsblatt: S'-Koordinaten")));
+                        .contains(sheet == 0
+                                      ? QStringLiteral("Arbeitsblatt: Lichtblitz-Konstruktion")
+                                      : QStringLiteral("Arbeitsblatt: S'-Koordinaten")));
     }
 }
 
