@@ -34,7 +34,7 @@ class TKoordinatensystem : public TPaintBox {
     Q_PROPERTY(int Rasteranzahl READ Rasteranzahl WRITE setRasteranzahl)
     Q_PROPERTY(int xint READ xint WRITE setXint)
     Q_PROPERTY(int yint READ yint WRITE setYint)
-  public:
+public:
     explicit TKoordinatensystem(QWidget* parent = nullptr);
 
     TSkala Skalenart() const { return skalenart_; }
@@ -73,7 +73,7 @@ class TKoordinatensystem : public TPaintBox {
     // Read-only views for tests and benchmarks.
     const KsMapping& Mapping() const { return m_; }
 
-  private:
+private:
     void Neuberechnen();
 
     KsMapping m_;

@@ -7,7 +7,7 @@
 class TSingEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(float Number READ Number WRITE setNumber STORED true)
-  public:
+public:
     explicit TSingEdit(QWidget* parent = nullptr);
 
     float Number() const;

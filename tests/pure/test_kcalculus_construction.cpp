@@ -64,7 +64,7 @@ TEST(Construction, FieldsAndChecks) {
         if (r.TR) {
             EXPECT_EQ(Shown(TR), r.TR);
         }
-        const Outcome got = tR >= 20.0f   ? Outcome::FirstCheck
+        const Outcome got = tR >= 20.0f    ? Outcome::FirstCheck
                             : TR >= 20.0f ? Outcome::SecondCheck
                                           : Outcome::Complete;
         EXPECT_EQ(got, r.outcome);
