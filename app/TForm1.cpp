@@ -142,17 +142,19 @@ void TForm1::finishDrawing(Drawing drawing) {
     emit DrawingDone(drawing);
 }
 
-void TForm1::KSBtnClick() {
+void TForm1::beginDrawing() {
     Refresh(ui_->Panel1);
     ui_->MinKS->ZeichneKS();
     zeichneEinstein();
+}
+
+void TForm1::KSBtnClick() {
+    beginDrawing();
     finishDrawing(Drawing::KS);
 }
 
 void TForm1::drawW2() {
-    Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
+    beginDrawing();
     zeichneZweistein();
 }
 
@@ -170,9 +172,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::DrawConstruction() {
-    Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
+    beginDrawing();
     zeichneZweistein();
     zeichneBlitze();
     emit ConstructionDrawn();

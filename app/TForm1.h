@@ -31,7 +31,8 @@ class TForm1 : public QMainWindow {
     Ui::TForm1* ui() const { return ui_.get(); }
 
     // The drawing button whose drawing the diagram shows (None before the first).
-    enum class Drawing { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+    // Zwillinge and Addition are the drawings of the tool windows of "Ansicht".
+    enum class Drawing { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Zwillinge, Addition };
     Q_ENUM(Drawing)
     Drawing LastDrawing() const { return lastDrawing_; }
 
@@ -47,6 +48,17 @@ class TForm1 : public QMainWindow {
     // A new window of the same program, not shown (for drawing a worksheet
     // without touching this one's picture); the caller owns it.
     virtual TForm1* MakeTwin() const { return new TForm1; }
+
+    // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
+    float TimeAxisEnd() const;
+    // BewegeZu / ZieheLinie for the event at (place, time).
+    void MoveToEvent(float place, float time);
+    void LineToEvent(float place, float time);
+    // For the drawings of the tool windows: the picture erased, the grid and
+    // Einstein's world line drawn, as every drawing button begins; and the end
+    // of the drawing `drawing`, as every drawing button ends.
+    void beginDrawing();
+    void finishDrawing(Drawing drawing);
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).
@@ -78,12 +90,6 @@ class TForm1 : public QMainWindow {
     enum class TimeAxis { Up, Right };
     TForm1(TimeAxis axis, QWidget* parent);
 
-    // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
-    float TimeAxisEnd() const;
-    // BewegeZu / ZieheLinie for the event at (place, time).
-    void MoveToEvent(float place, float time);
-    void LineToEvent(float place, float time);
-
     void showEvent(QShowEvent* event) override;
 
     std::unique_ptr<Ui::TForm1> ui_;
@@ -91,7 +97,6 @@ class TForm1 : public QMainWindow {
 
   private:
     void drawW2();
-    void finishDrawing(Drawing drawing);
 
     const TimeAxis axis_;
     Drawing lastDrawing_ = Drawing::None;

@@ -27,7 +27,15 @@ constexpr qreal kBodyPoints = 10.5;
 // Marks the contents lines and the headings the builder adds, so that a second
 // look at the document can tell them from the author's own blocks.
 constexpr int RoleProperty = QTextFormat::UserProperty + 20;
-enum Role { Ordinary = 0, Heading = 1, ContentsLine = 2, Formula = 3, Figure = 4, Spacer = 5 };
+enum Role {
+    Ordinary = 0,
+    Heading = 1,
+    ContentsLine = 2,
+    Formula = 3,
+    Figure = 4,
+    Spacer = 5,
+    Code = 6
+};
 
 QList<QTextBlock> Blocks(const QTextDocument& doc) {
     QList<QTextBlock> out;
@@ -204,11 +212,18 @@ void GuideDocument::StyleBlocks() {
         QTextBlockFormat bf = block.blockFormat();
         const int level = bf.headingLevel();
         if (level > 0 && !first) titlePage = false;
-        // A thematic break ("---") starts a new page and draws nothing.
+        // A thematic break ("---") starts a new page and draws nothing: the
+        // block after it begins a page, and the break itself takes no room
+        // (so it adds no empty page where the text before it fills one).
         if (bf.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
             bf.clearProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysAfter);
             QTextCursor(block).setBlockFormat(bf);
+            QTextBlock(block).setVisible(false);
+            if (const QTextBlock next = block.next(); next.isValid()) {
+                QTextBlockFormat nf = next.blockFormat();
+                nf.setPageBreakPolicy(nf.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+                QTextCursor(next).setBlockFormat(nf);
+            }
             continue;
         }
         if (level > 0) {
@@ -251,6 +266,7 @@ void GuideDocument::StyleBlocks() {
             bf.setLeftMargin(Pt(12));
             bf.setTopMargin(Pt(2));
             bf.setBottomMargin(Pt(8));
+            bf.setProperty(RoleProperty, Code);
             QTextCursor(block).setBlockFormat(bf);
             QTextCharFormat cf;
             QFont f(kMono);
@@ -283,14 +299,16 @@ void GuideDocument::StyleBlocks() {
             c.mergeCharFormat(mono);
         }
     }
-    // The prime "´" belongs to its letter; line breaking would allow a break before it.
-    for (QTextCursor c = doc_.find(QStringLiteral("\u00b4")); !c.isNull();
-         c = doc_.find(QStringLiteral("\u00b4"), c)) {
-        QTextCursor before(c);
-        before.setPosition(c.selectionStart());
-        const QChar previous = doc_.characterAt(before.position() - 1);
-        if (!previous.isLetter()) continue;
-        before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
+    // A prime ("´" as the readouts write it, "′" in formulas) belongs to its
+    // letter or index; line breaking would allow a break before it.
+    for (const QString& prime : {QStringLiteral("\u00b4"), QStringLiteral("\u2032")}) {
+        for (QTextCursor c = doc_.find(prime); !c.isNull(); c = doc_.find(prime, c)) {
+            QTextCursor before(c);
+            before.setPosition(c.selectionStart());
+            const QChar previous = doc_.characterAt(before.position() - 1);
+            if (!previous.isLetterOrNumber()) continue;
+            before.insertText(QStringLiteral("\u2060"));  // word joiner: no break, no width
+        }
     }
 
     // No ligatures: "fl" in "Reflexion" must stay two letters for search and copy.
@@ -388,10 +406,11 @@ void GuideDocument::InsertContents() {
         const bool top = h.blockFormat().headingLevel() <= 2;
         QTextBlockFormat lf;
         lf.setProperty(RoleProperty, ContentsLine);
-        lf.setTextIndent(top ? 0 : Pt(22));
         lf.setTopMargin(top ? Pt(5) : Pt(1));
-        lf.setTabPositions({QTextOption::Tab(FormatLength(body_.width()) - lf.textIndent() - Pt(1),
-                                             QTextOption::RightTab)});
+        // One tab stop for every line: the page numbers stand in one column,
+        // right-aligned at the text's right edge.
+        lf.setTabPositions(
+            {QTextOption::Tab(FormatLength(body_.width()) - Pt(1), QTextOption::RightTab)});
         QTextCharFormat lc;
         QFont lfont(top ? kSans : kSerif);
         lfont.setPointSizeF(kBodyPoints);
@@ -415,20 +434,35 @@ int GuideDocument::PageOfBlockStart(const QTextBlock& block) const {
     return PageOf(y);
 }
 
-// A heading at the foot of a page moves to the next one, with its text.
+// A heading at the foot of a page moves to the next one, with its text; a code
+// block (one text block per line) that would be split moves there whole.
 void GuideDocument::KeepHeadingsWithText() {
+    const auto moveToNextPage = [](const QTextBlock& b) {
+        QTextBlockFormat bf = b.blockFormat();
+        if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return false;
+        bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(bf);
+        return true;
+    };
+    const auto isCode = [](const QTextBlock& b) {
+        return b.isValid() && b.blockFormat().intProperty(RoleProperty) == Code;
+    };
     for (int round = 0; round < 50; ++round) {
         bool moved = false;
         for (const QTextBlock& h : headings_) {
             const QTextBlock next = h.next();
             if (!next.isValid()) continue;
             if (PageOfBlockStart(h) == PageOfBlockStart(next)) continue;
-            QTextBlockFormat bf = h.blockFormat();
-            if (bf.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) continue;
-            bf.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-            QTextCursor(h).setBlockFormat(bf);
+            if (!moveToNextPage(h)) continue;
             moved = true;
             break;  // the pages after it have moved; look again from the start
+        }
+        for (QTextBlock b = doc_.begin(); !moved && b.isValid(); b = b.next()) {
+            if (!isCode(b) || isCode(b.previous())) continue;
+            QTextBlock last = b;
+            while (isCode(last.next())) last = last.next();
+            if (PageOfBlockStart(b) == PageOfBlockStart(last)) continue;
+            moved = moveToNextPage(b);
         }
         if (!moved) return;
     }

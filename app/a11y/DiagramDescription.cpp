@@ -16,6 +16,8 @@ std::string Axes(bool timeUp) {
 
 std::string Speed(const DiagramFacts& f) { return "v = " + Trimmed(f.v) + ", k = " + Trimmed(f.k); }
 
+std::string Results(const DiagramFacts& f) { return f.results.empty() ? "" : f.results + ". "; }
+
 }  // namespace
 
 std::string DiagramDescription(const DiagramFacts& f) {
@@ -34,6 +36,13 @@ std::string DiagramDescription(const DiagramFacts& f) {
         case DrawingKind::KS2:
             return lines + " und S'-Koordinatensystem (Linien gleicher Zeit und gleichen Ortes), " +
                    Speed(f) + ". " + Axes(f.timeUp);
+        case DrawingKind::Zwillinge:
+            return "Zwillingsparadoxon: Zweisteins Reise hin und zurück mit " + Speed(f) +
+                   ", T = " + Trimmed(f.T) + ". " + Results(f) + Axes(f.timeUp);
+        case DrawingKind::Addition:
+            return "Geschwindigkeitsaddition: Weltlinien von Einstein, Zweistein und Dreistein "
+                   "mit " +
+                   Speed(f) + ", T = " + Trimmed(f.T) + ". " + Results(f) + Axes(f.timeUp);
         case DrawingKind::Zeichne:
             break;
     }

@@ -6,7 +6,7 @@
 
 namespace a11y {
 
-enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+enum class DrawingKind { None, KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Zwillinge, Addition };
 
 // How far the light-signal construction got: the flash was not received inside
 // the diagram, the echo was not, or both paths are drawn.
@@ -19,6 +19,8 @@ struct DiagramFacts {
     std::string v, k, T;
     std::string tZweistein, xReflection, tReflection, tEcho;
     LightPaths light = LightPaths::Complete;  // after "Zeichne" only
+    // After the tool windows' drawings: their results as the caption gives them.
+    std::string results;
 };
 
 // One or a few German sentences, UTF-8.

@@ -11,6 +11,11 @@
 #include "app/KCalculus.h"
 #include "app/a11y/DiagramDescription.h"
 #include "app/steps/StepDrawing.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "components/Ks/KsAccessible.h"
 #include "components/Ks/KsKeyboardCursor.h"
 #include "components/Ks/TKoordinatensystem.h"
@@ -20,7 +25,9 @@
 #include "platform/ButtonKeys.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/ScrollBar.h"
+#include "ui_AdditionBox.h"
 #include "ui_Form1.h"
+#include "ui_ZwillingeBox.h"
 
 namespace {
 
@@ -42,6 +49,10 @@ a11y::DrawingKind KindOf(TForm1::Drawing d) {
             return a11y::DrawingKind::GleichOrt;
         case TForm1::Drawing::KS2:
             return a11y::DrawingKind::KS2;
+        case TForm1::Drawing::Zwillinge:
+            return a11y::DrawingKind::Zwillinge;
+        case TForm1::Drawing::Addition:
+            return a11y::DrawingKind::Addition;
     }
     return a11y::DrawingKind::None;
 }
@@ -115,6 +126,8 @@ QString TForm1Access::Description() const {
     f.tReflection = Text(ui.tEinsteinEdit);
     f.tEcho = Text(ui.T_R_Edit);
     if (f.drawing == a11y::DrawingKind::Zeichne) f.light = LightPathsDrawn(ui.MinKS);
+    if (form_->Teaching())
+        f.results = form_->Teaching()->ResultsLine(form_->LastDrawing()).toStdString();
     return QString::fromStdString(a11y::DiagramDescription(f));
 }
 
@@ -133,6 +146,14 @@ QWidget* TForm1Access::ButtonOf(TForm1::Drawing drawing) const {
             return ui.GleichOrtBtn;
         case TForm1::Drawing::KS2:
             return ui.KS2Btn;
+        case TForm1::Drawing::Zwillinge:  // the tool windows' buttons
+            if (const TZwillingeBox* box = form_->Teaching()->Twins()->Box())
+                return box->ui()->ReiseBtn;
+            break;
+        case TForm1::Drawing::Addition:
+            if (const TAdditionBox* box = form_->Teaching()->Addition()->Box())
+                return box->ui()->DreisteinBtn;
+            break;
         case TForm1::Drawing::None:
             break;
     }
@@ -169,9 +190,10 @@ void TForm1Access::Drawn(TForm1::Drawing drawing, bool announce) {
     // results where the focus stays; the others no longer show theirs.
     for (TForm1::Drawing d :
          {TForm1::Drawing::KS, TForm1::Drawing::W2, TForm1::Drawing::Zeichne,
-          TForm1::Drawing::GleichZeit, TForm1::Drawing::GleichOrt, TForm1::Drawing::KS2})
-        if (d != drawing && !ButtonOf(d)->accessibleDescription().isEmpty())
-            ButtonOf(d)->setAccessibleDescription(QString());
+          TForm1::Drawing::GleichZeit, TForm1::Drawing::GleichOrt, TForm1::Drawing::KS2,
+          TForm1::Drawing::Zwillinge, TForm1::Drawing::Addition})
+        if (QWidget* b = ButtonOf(d); d != drawing && b && !b->accessibleDescription().isEmpty())
+            b->setAccessibleDescription(QString());
     Describe(ButtonOf(drawing), text);
     // ... and read out at once, the focus staying where it is.
     if (!announce) return;

@@ -8,6 +8,9 @@
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "platform/MessageDlg.h"
 #include "platform/ScrollBar.h"
@@ -29,8 +32,11 @@ QPushButton* ButtonOf(Ui::TForm1& ui, ExportShow show) {
             return ui.GleichOrtBtn;
         case ExportShow::KS2:
             return ui.KS2Btn;
+        case ExportShow::Zwillinge:
+        case ExportShow::Addition:
+            break;  // the tool windows' buttons
     }
-    return ui.BitBtn1;
+    return nullptr;
 }
 
 }  // namespace
@@ -50,7 +56,15 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
         std::fprintf(stderr, "%s: warning: %s\n", programName, line.toUtf8().constData());
         return mrOk;
     });
-    ButtonOf(ui, request.show)->click();
+    if (QPushButton* button = ButtonOf(ui, request.show))
+        button->click();
+    else if (request.show == ExportShow::Zwillinge)
+        form.Teaching()->Twins()->DrawJourney();
+    else {
+        AdditionView* addition = form.Teaching()->Addition();
+        if (request.uPosition) addition->SetUPosition(*request.uPosition);
+        addition->DrawDreistein();
+    }
     SetMessageSink({});
 
     const TFigure figure =

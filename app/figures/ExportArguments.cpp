@@ -29,12 +29,14 @@ struct ShowName {
     std::string_view name;
     ExportShow show;
 };
-constexpr std::array<ShowName, 6> kShows = {{{"ks", ExportShow::KS},
+constexpr std::array<ShowName, 8> kShows = {{{"ks", ExportShow::KS},
                                              {"w2", ExportShow::W2},
                                              {"zeichne", ExportShow::Zeichne},
                                              {"gz", ExportShow::GleichZeit},
                                              {"go", ExportShow::GleichOrt},
-                                             {"ks2", ExportShow::KS2}}};
+                                             {"ks2", ExportShow::KS2},
+                                             {"zwillinge", ExportShow::Zwillinge},
+                                             {"addition", ExportShow::Addition}}};
 
 CommandLine Fail(std::string message) {
     CommandLine c;
@@ -129,13 +131,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
                            arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
-                           arg == "--worksheet" || arg == "--kind";
+                           arg == "--u" || arg == "--worksheet" || arg == "--kind";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("unknown option " + arg +
                             "; allowed: --export FILE [--v V | --k K] [--T T] [--show WHAT] "
-                            "[--no-caption] [--scale N], --worksheet FILE [--v V | --k K] [--T T] "
-                            "[--kind KIND], --help, --version");
+                            "[--u U] [--no-caption] [--scale N], --worksheet FILE [--v V | --k K] "
+                            "[--T T] [--kind KIND], --help, --version");
             return Fail("unexpected argument '" + arg +
                         "'; allowed: --export FILE [options], "
                         "--help, --version");
@@ -210,8 +212,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 return Fail("--T: '" + *v +
                             "' is no interval of the scroll bar; allowed: 1.0 to "
                             "10.0 in steps of 0.1");
+        } else if (arg == "--u") {
+            const auto v = needValue("0.01 to 0.99 in steps of 0.01");
+            if (!v) return Fail(out.error);
+            r.uPosition = GridPosition(*v, 2, 1, 99);
+            if (!r.uPosition)
+                return Fail("--u: '" + *v +
+                            "' is no speed of the scroll bar; allowed: 0.01 to 0.99 "
+                            "in steps of 0.01");
         } else if (arg == "--show") {
-            const auto v = needValue("ks, w2, zeichne, gz, go, ks2");
+            const auto v = needValue("ks, w2, zeichne, gz, go, ks2, zwillinge, addition");
             if (!v) return Fail(out.error);
             bool found = false;
             for (const ShowName& s : kShows)
@@ -221,7 +231,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 }
             if (!found)
                 return Fail("--show: unknown drawing '" + *v +
-                            "'; allowed: ks, w2, zeichne, gz, go, ks2");
+                            "'; allowed: ks, w2, zeichne, gz, go, ks2, zwillinge, addition");
         } else if (arg == "--scale") {
             const auto v = needValue("1, 2 or 4");
             if (!v) return Fail(out.error);
@@ -253,6 +263,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Fail("option " + firstExportOption + " needs --export FILE");
         return out;
     }
+    if (r.uPosition && r.show != ExportShow::Addition)
+        return Fail("--u applies to --show addition only");
     if (scaleGiven && r.format != ExportFormat::Png)
         return Fail("--scale applies to .png files only; allowed for .svg and .pdf: no --scale");
     out.action = CommandLine::Action::Export;
@@ -264,7 +276,8 @@ std::string HelpText(const std::string& program) {
            " [--version] [--help]\n"
            "       " +
            program +
-           " --export FILE [--v V | --k K] [--T T] [--show WHAT] [--no-caption] [--scale N]\n"
+           " --export FILE [--v V | --k K] [--T T] [--show WHAT] [--u U] [--no-caption]\n"
+           "         [--scale N]\n"
            "       " +
            program +
            " --worksheet FILE [--v V | --k K] [--T T] [--kind zeichne | ks2]\n"
@@ -276,7 +289,10 @@ std::string HelpText(const std::string& program) {
            "  --v V          speed, 0.01 to 0.99 in steps of 0.01 (point or comma)\n"
            "  --k K          Doppler factor, 1.01 to 5.00 in steps of 0.01 (instead of --v)\n"
            "  --T T          interval, 1.0 to 10.0 in steps of 0.1\n"
-           "  --show WHAT    the drawing: ks, w2, zeichne (default), gz, go, ks2\n"
+           "  --show WHAT    the drawing: ks, w2, zeichne (default), gz, go, ks2, zwillinge\n"
+           "                 (Zwillingsparadoxon), addition (Geschwindigkeitsaddition)\n"
+           "  --u U          for addition: Dreistein's speed relative to Zweistein, 0.01 to\n"
+           "                 0.99 in steps of 0.01\n"
            "  --no-caption   the diagram and its axis names alone, without title and caption\n"
            "  --scale N      PNG resolution: 1, 2 (default) or 4 pixels per screen pixel\n"
            "  --worksheet FILE  ein Arbeitsblatt als PDF schreiben (A4, Aufgaben und Lösungen\n"

@@ -8,8 +8,9 @@
 #include "app/figures/WorksheetText.h"
 
 enum class ExportFormat { Png, Svg, Pdf };
-// The drawing button whose drawing is exported.
-enum class ExportShow { KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+// The drawing button whose drawing is exported (Zwillinge and Addition: the
+// buttons of the tool windows "Zwillingsparadoxon" and "Geschwindigkeitsaddition").
+enum class ExportShow { KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Zwillinge, Addition };
 
 // What to export: scroll-bar positions (v and k in hundredths, T in tenths;
 // none keeps the position at start-up), the drawing, the file and its format.
@@ -19,6 +20,7 @@ struct ExportRequest {
     std::optional<int> vPosition;
     std::optional<int> kPosition;
     std::optional<int> tPosition;
+    std::optional<int> uPosition;  // Dreistein's speed relative to Zweistein, hundredths
     ExportShow show = ExportShow::Zeichne;
     bool caption = true;
     int scale = 2;

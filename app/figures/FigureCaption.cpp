@@ -53,6 +53,12 @@ QString FigureTitleOf(const TForm1& form) {
         case TForm1::Drawing::KS2:
             drawing = QStringLiteral("S'-Koordinatensystem");
             break;
+        case TForm1::Drawing::Zwillinge:
+            drawing = QStringLiteral("Zwillingsparadoxon");
+            break;
+        case TForm1::Drawing::Addition:
+            drawing = QStringLiteral("Geschwindigkeitsaddition");
+            break;
     }
     if (!drawing.isEmpty()) title += QStringLiteral(" – ") + drawing;
     return title;
@@ -61,22 +67,29 @@ QString FigureTitleOf(const TForm1& form) {
 QStringList FigureCaptionOf(const TForm1& form) {
     const Ui::TForm1& ui = *form.ui();
     const QString gap = QStringLiteral("   ");
-    const bool zeichne = form.LastDrawing() == TForm1::Drawing::Zeichne;
+    const TForm1::Drawing drawing = form.LastDrawing();
+    const bool zeichne = drawing == TForm1::Drawing::Zeichne;
+    // The drawings with Einstein's flash at T.
+    const bool flash = zeichne || drawing == TForm1::Drawing::None ||
+                       drawing == TForm1::Drawing::Zwillinge ||
+                       drawing == TForm1::Drawing::Addition;
     QStringList lines;
     QString values = QStringLiteral("v = ") + Shown(ui.vEDit) + gap + QStringLiteral("k = ") +
                      Shown(ui.lumiquotEdit);
-    if (zeichne || form.LastDrawing() == TForm1::Drawing::None)
-        values += gap + QStringLiteral("T = ") + Shown(ui.TEDit) + QStringLiteral(" s");
+    if (flash) values += gap + QStringLiteral("T = ") + Shown(ui.TEDit) + QStringLiteral(" s");
     lines << values;
-    if (!zeichne) return lines;
-    if (Told(ui.t_Zweistein))
+    if (zeichne && Told(ui.t_Zweistein))
         lines << QStringLiteral("Zweistein empfängt (nach seiner Uhr): ") + Shown(ui.t_Zweistein) +
                      QStringLiteral(" s");
-    if (Told(ui.xEinsteinEdit) || Told(ui.tEinsteinEdit))
+    if (zeichne && (Told(ui.xEinsteinEdit) || Told(ui.tEinsteinEdit)))
         lines << QStringLiteral("Reflexion: x = ") + Shown(ui.xEinsteinEdit) +
                      QStringLiteral(" Ls, t = ") + Shown(ui.tEinsteinEdit) + QStringLiteral(" s");
-    if (Told(ui.T_R_Edit))
+    if (zeichne && Told(ui.T_R_Edit))
         lines << QStringLiteral("Einstein empfängt: ") + Shown(ui.T_R_Edit) + QStringLiteral(" s");
+    if (form.Teaching()) {
+        const QString results = form.Teaching()->ResultsLine(form.LastDrawing());
+        if (!results.isEmpty()) lines << results;
+    }
     // A train of flashes shows with the construction's last step.
     if (form.Teaching() && form.Teaching()->FlashTrainShown() &&
         !(form.Steps() && form.Steps()->Hiding()))

@@ -7,8 +7,6 @@
 #include "app/TForm1.h"
 #include "app/teaching/FlashTrain.h"
 
-class TKoordinatensystem;
-
 class FlashTrainView : public QObject {
     Q_OBJECT
   public:
@@ -30,13 +28,8 @@ class FlashTrainView : public QObject {
   private:
     void ConstructionDrawn();
     void DrawingDone(TForm1::Drawing drawing);
-    void MoveToEvent(float place, float time);
-    void LineToEvent(float place, float time);
-    void DrawTick(const teaching::Segment& s, TColor color);
 
     TForm1* form_;
-    TKoordinatensystem* ks_;
-    const bool upwards_;
     bool on_ = false;
     bool shown_ = false;
     float interval_ = 0.0f;

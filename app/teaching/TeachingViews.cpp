@@ -3,19 +3,54 @@
 #include <QAction>
 
 #include "app/TForm1.h"
+#include "app/teaching/AdditionView.h"
 #include "app/teaching/FlashTrainView.h"
 #include "app/teaching/RadarView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TwinView.h"
+#include "components/singedit/TSingEdit.h"
+#include "ui_AdditionBox.h"
 #include "ui_Form1.h"
+#include "ui_ZwillingeBox.h"
+
+template <class View>
+void TeachingViews::WireToolWindow(QAction* command, View* view) {
+    connect(command, &QAction::toggled, view, &View::SetOn);
+    connect(view, &View::BoxClosed, command, [command] { command->setChecked(false); });
+}
 
 TeachingViews::TeachingViews(TForm1* form)
-    : QObject(form), radar_(new RadarView(form, this)), train_(new FlashTrainView(form, this)) {
-    QAction* radar = form->ui()->RadarLichtwege1;
-    connect(radar, &QAction::toggled, radar_, &RadarView::SetOn);
-    // Closing the tool window switches the command off.
-    connect(radar_, &RadarView::BoxClosed, radar, [radar] { radar->setChecked(false); });
+    : QObject(form),
+      radar_(new RadarView(form, this)),
+      train_(new FlashTrainView(form, this)),
+      twins_(new TwinView(form, this)),
+      addition_(new AdditionView(form, this)) {
+    WireToolWindow(form->ui()->RadarLichtwege1, radar_);
+    WireToolWindow(form->ui()->Zwillinge1, twins_);
+    WireToolWindow(form->ui()->Addition1, addition_);
     connect(form->ui()->Blitzfolge1, &QAction::toggled, train_, &FlashTrainView::SetOn);
 }
 
 bool TeachingViews::FlashTrainShown() const { return train_->FlashTrainShown(); }
 
 float TeachingViews::FlashInterval() const { return train_->FlashInterval(); }
+
+QString TeachingViews::ResultsLine(TForm1::Drawing drawing) const {
+    const QString gap = QStringLiteral("   ");
+    auto shown = [](const TSingEdit* field) { return field->text().trimmed(); };
+    if (drawing == TForm1::Drawing::Zwillinge && twins_->Box()) {
+        const Ui::TZwillingeBox& b = *twins_->Box()->ui();
+        return QStringLiteral("Zweistein altert um ") + shown(b.ZwillingeZweisteinEdit) + gap +
+               QStringLiteral("Einstein altert um ") + shown(b.ZwillingeEinsteinEdit) + gap +
+               QStringLiteral("Verhältnis: ") + shown(b.ZwillingeVerhaeltnisEdit);
+    }
+    if (drawing == TForm1::Drawing::Addition && addition_->Box()) {
+        const Ui::TAdditionBox& b = *addition_->Box()->ui();
+        return QStringLiteral("u = ") + shown(b.uEdit) + gap + QStringLiteral("w = ") +
+               shown(b.wEdit) + gap + QStringLiteral("k\u2083 = ") + shown(b.k3Edit) + gap +
+               QStringLiteral("Dreistein empfängt (nach seiner Uhr): ") +
+               shown(b.DreisteinEmpfaengtEdit);
+    }
+    return {};
+}

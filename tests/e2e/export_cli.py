@@ -52,6 +52,9 @@ GOOD = [
     (["--export", "f.svg", "--show", "w2", "-platform", "offscreen"], "svg"),
     (["--worksheet", "f.pdf", "--v", "0.5", "--T", "2"], "pdf"),
     (["--worksheet", "f.pdf", "--k", "2", "--kind", "ks2"], "pdf"),
+    (["--export", "f.svg", "--v", "0.6", "--T", "3", "--show", "zwillinge"], "svg"),
+    (["--export", "f.png", "--v", "0.6", "--T", "2", "--show", "addition", "--u", "0.6"],
+     ("png", 952, None)),
 ]
 
 for args, check in GOOD:
@@ -122,6 +125,7 @@ BAD = [
     (["--export", "x.png", "--T", "11"], "1.0 to 10.0"),
     (["--export", "x.png", "--v", "0.5", "--k", "2"], "--k"),
     (["--export", "x.png", "--show", "alles"], "ks, w2, zeichne, gz, go, ks2"),
+    (["--export", "x.png", "--u", "0.6"], "--show addition"),
     (["--export", "x.png", "--scale", "3"], "1, 2 or 4"),
     (["--export", "x.pdf", "--scale", "2"], "--scale"),
     (["--export", "fehlt/x.png"], "fehlt/x.png"),

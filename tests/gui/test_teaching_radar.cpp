@@ -275,7 +275,7 @@ TEST(RadarBoxPlace, BesideTheMainWindowInsideTheScreen) {
 
 class AnsichtMenu : public Form1Test {};
 
-TEST_P(AnsichtMenu, BeforeHilfeWithTwoCheckableCommandsOffAtStart) {
+TEST_P(AnsichtMenu, BeforeHilfeWithCheckableCommandsOffAtStart) {
     const QList<QAction*> top = ui().MainMenu1->actions();
     const qsizetype hilfe = top.indexOf(ui().Hilfe1->menuAction());
     ASSERT_GE(hilfe, 1);
@@ -283,14 +283,16 @@ TEST_P(AnsichtMenu, BeforeHilfeWithTwoCheckableCommandsOffAtStart) {
     EXPECT_EQ(ui().Ansicht1->title(), "Ansicht");
     // The two first; further commands follow them.
     const QList<QAction*> items = ui().Ansicht1->actions();
-    ASSERT_GE(items.size(), 2);
+    ASSERT_GE(items.size(), 4);
     struct Row {
         QAction* action;
         const char* text;
         QKeySequence key;
     };
     for (const Row& r : {Row{ui().RadarLichtwege1, "Radar-Lichtwege", QKeySequence("Ctrl+R")},
-                         Row{ui().Blitzfolge1, "Blitzfolge", QKeySequence("Ctrl+B")}}) {
+                         Row{ui().Blitzfolge1, "Blitzfolge", QKeySequence("Ctrl+B")},
+                         Row{ui().Zwillinge1, "Zwillingsparadoxon", QKeySequence("Ctrl+T")},
+                         Row{ui().Addition1, "Geschwindigkeitsaddition", QKeySequence("Ctrl+U")}}) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(r.action->text(), r.text);
         EXPECT_TRUE(r.action->isCheckable());
@@ -299,8 +301,11 @@ TEST_P(AnsichtMenu, BeforeHilfeWithTwoCheckableCommandsOffAtStart) {
     }
     EXPECT_EQ(items[0], ui().RadarLichtwege1);
     EXPECT_EQ(items[1], ui().Blitzfolge1);
-    // Nothing of the tool window exists until it is asked for.
-    EXPECT_EQ(form->findChild<QWidget*>("RadarBox"), nullptr);
+    EXPECT_EQ(items[2], ui().Zwillinge1);
+    EXPECT_EQ(items[3], ui().Addition1);
+    // Nothing of the tool windows exists until it is asked for.
+    for (const char* box : {"RadarBox", "ZwillingeBox", "AdditionBox"})
+        EXPECT_EQ(form->findChild<QWidget*>(box), nullptr) << box;
 }
 
 TEST_P(AnsichtMenu, ShortcutsSwitchTheCommands) {

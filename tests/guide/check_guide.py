@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks the built guide lumiquot.pdf from outside, with Poppler's tools.
 
-- pdfinfo: a valid PDF, A4, 8 to 12 pages, its title;
+- pdfinfo: a valid PDF, A4, 12 to 24 pages, its title;
 - pdffonts: every font embedded, with a Unicode map (so its text can be searched);
 - pdftotext: every heading of the Markdown source, numbered as the source's
   order gives it, on the page that the table of contents names; every non-ASCII
@@ -91,7 +91,9 @@ def prose_characters(md):
         if in_code:
             continue
         line = re.sub(r"\]\([^)]*\)", "]", line)
-        chars.update(c for c in line if ord(c) > 127)
+        # Non-breaking spaces come out of the PDF as spaces; their effect is
+        # checked below (no line ends or begins at "=").
+        chars.update(c for c in line if ord(c) > 127 and not c.isspace())
     return chars
 
 
@@ -109,7 +111,7 @@ def main():
     info = run("pdfinfo", pdf).decode("utf-8")
     fields = dict(l.split(":", 1) for l in info.splitlines() if ":" in l)
     pages = int(fields["Pages"].strip())
-    chk.expect(8 <= pages <= 12, "%d pages (8 to 12 A4 pages)" % pages)
+    chk.expect(12 <= pages <= 24, "%d pages (12 to 24 A4 pages)" % pages)
     size = re.findall(r"[\d.]+", fields["Page size"])
     chk.expect((round(float(size[0])), round(float(size[1]))) == A4,
                "page size %s is A4" % fields["Page size"].strip())
@@ -152,6 +154,12 @@ def main():
                    "Linien gleicher Zeit (S' )", "S'-Koordinatensystem", "Strg+R", "Strg+B",
                    "F11", "--export"):
         chk.expect(phrase in flat, "text holds %r" % phrase)
+    # The spaces around "=" in the text do not break: no line of prose ends or
+    # begins at it (a displayed formula's pieces come out as short lines).
+    broken = [l.strip() for l in full.splitlines() if len(l.split()) >= 4 and
+              (l.rstrip().endswith(" =") or l.lstrip().startswith("= "))]
+    chk.expect(not broken, "no line broken at \"=\"%s" % (": " + " | ".join(broken[:4])
+                                                          if broken else ""))
     # A formula's pieces are set one by one: compare without blanks.
     bare = re.sub(r"\s", "", full)
     for formula in ("k²−1", "k²+1", "1+v", "1−v", "t´=", "x´=", "t1+t2", "t2−t1", "x−v·t",
@@ -167,6 +175,16 @@ def main():
             outside.append(m.group(3))
     chk.expect(not outside, "no word in the side margins%s" % (": " + " ".join(outside[:8])
                                                               if outside else ""))
+
+    # The contents' page numbers stand in one column, right-aligned.
+    contents_bbox = run("pdftotext", "-bbox", "-f", "2", "-l", "2", pdf, "-").decode("utf-8")
+    number_ends = [float(m.group(2)) for m in re.finditer(
+        r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="([\d.]+)"[^>]*>(\d+)<', contents_bbox)
+        if float(m.group(2)) > A4[0] / 2 and float(m.group(1)) < A4[1] * 0.9]  # not the footer
+    chk.expect(len(number_ends) >= len(source_headings(md)) and
+               max(number_ends) - min(number_ends) < 1.0,
+               "the contents' %d page numbers end at one edge (%.1f to %.1f pt)"
+               % (len(number_ends), min(number_ends or [0]), max(number_ends or [0])))
 
     # SVG figures become vectors; only the PNG figures may be images, at 300 dpi or more.
     images = run("pdfimages", "-list", pdf).decode("utf-8").splitlines()[2:]

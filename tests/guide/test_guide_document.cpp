@@ -2,12 +2,15 @@
 // the pages where the headings stand, figures and formulas as objects, the errors.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
+#include <string>
 
 #include "help/FigureObject.h"
 #include "help/FormulaObject.h"
@@ -124,6 +127,67 @@ TEST_F(GuideTest, APrimeIsJoinedToItsLetterOnly) {
     EXPECT_TRUE(Texts().contains(
         QString::fromUtf8("Die Linie t\u2060´ = 5 und (x\u2060´=0,00); ein ´ allein.")))
         << Texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(GuideTest, APrimeAfterAnIndexAndTheFormulaPrimeAreJoinedToo) {
+    ASSERT_TRUE(Load("# T\n\n## A\n\nt₂´ und t′ = 5, ein ′ allein.\n")) << error.toStdString();
+    EXPECT_TRUE(Texts().contains(QString::fromUtf8("t₂\u2060´ und t\u2060′ = 5, ein ′ allein.")))
+        << Texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+// The page of a block's first and last line (1 = the title page).
+int PageOf(GuideDocument& g, const QTextBlock& b, bool last) {
+    const QRectF r = g.Document().documentLayout()->blockBoundingRect(b);
+    const QTextLayout* layout = b.layout();
+    qreal y = r.top();
+    if (layout && layout->lineCount() > 0)
+        y += layout->lineAt(last ? layout->lineCount() - 1 : 0).y();
+    return int(y / g.Document().pageSize().height()) + 1;
+}
+
+QTextBlock BlockWithText(GuideDocument& g, const QString& text) {
+    for (QTextBlock b = g.Document().begin(); b.isValid(); b = b.next())
+        if (b.text() == text) return b;
+    return {};
+}
+
+// However much text stands before it, "---" starts exactly one new page: none
+// is left empty where the text before it fills its page to the end.
+TEST_F(GuideTest, APageBreakStartsOneNewPageAfterAnyAmountOfText) {
+    for (int lines = 1; lines <= 90; ++lines) {
+        SCOPED_TRACE(lines);
+        std::string md = "# T\n\n## A\n\n";
+        for (int i = 0; i < lines; ++i) md += "Zeile " + std::to_string(i) + "\n\n";
+        md += "---\n\nDanach.\n";
+        GuideDocument g{&writer, printer.Body()};
+        ASSERT_TRUE(g.Load(QString::fromStdString(md), {dir.path()}, error)) << error.toStdString();
+        const QTextBlock last = BlockWithText(g, QStringLiteral("Zeile %1").arg(lines - 1));
+        const QTextBlock after = BlockWithText(g, QStringLiteral("Danach."));
+        ASSERT_TRUE(last.isValid() && after.isValid());
+        EXPECT_EQ(PageOf(g, after, false), PageOf(g, last, true) + 1);
+        EXPECT_EQ(g.PageCount(), PageOf(g, after, false));
+    }
+}
+
+// A code block is never split: where it would run over the foot of a page, it
+// starts on the next one.
+TEST_F(GuideTest, ACodeBlockStaysOnOnePage) {
+    bool moved = false;
+    for (int lines = 1; lines <= 90; ++lines) {
+        SCOPED_TRACE(lines);
+        std::string md = "# T\n\n## A\n\n";
+        for (int i = 0; i < lines; ++i) md += "Zeile " + std::to_string(i) + "\n\n";
+        md += "```\nbefehl eins\nbefehl zwei\nbefehl drei\nbefehl vier\n```\n";
+        GuideDocument g{&writer, printer.Body()};
+        ASSERT_TRUE(g.Load(QString::fromStdString(md), {dir.path()}, error)) << error.toStdString();
+        const QTextBlock first = BlockWithText(g, QStringLiteral("befehl eins"));
+        const QTextBlock last = BlockWithText(g, QStringLiteral("befehl vier"));
+        ASSERT_TRUE(first.isValid() && last.isValid());
+        EXPECT_EQ(PageOf(g, first, false), PageOf(g, last, true));
+        const QTextBlock before = BlockWithText(g, QStringLiteral("Zeile %1").arg(lines - 1));
+        moved = moved || PageOf(g, first, false) > PageOf(g, before, true);
+    }
+    EXPECT_TRUE(moved);  // some amount of text put the block at a page's foot
 }
 
 struct BadSource {

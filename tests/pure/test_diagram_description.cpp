@@ -70,6 +70,24 @@ const Row kRows[] = {
      "x = 2.0000, t = 4.0000. Einstein empfängt das reflektierte Signal zum Zeitpunkt 6.0003. "
      "Reflektierter Lichtblitz wird von Einstein nicht innerhalb des Diagramms empfangen! "
      "Zeit nach rechts, Ort nach oben."},
+    {"twins",
+     [] {
+         DiagramFacts f = Facts(DrawingKind::Zwillinge);
+         f.results = "Zweistein altert um 6.9284   Einstein altert um 8.0003   Verhältnis: 1.1547";
+         return f;
+     }(),
+     "Zwillingsparadoxon: Zweisteins Reise hin und zurück mit v = 0.5000, k = 1.7321, "
+     "T = 2.0000. Zweistein altert um 6.9284   Einstein altert um 8.0003   Verhältnis: 1.1547. "
+     "Zeit nach oben, Ort nach rechts."},
+    {"addition_horizontal",
+     [] {
+         DiagramFacts f = Facts(DrawingKind::Addition, false);
+         f.results = "u = 0.5000   w = 0.8000";
+         return f;
+     }(),
+     "Geschwindigkeitsaddition: Weltlinien von Einstein, Zweistein und Dreistein mit "
+     "v = 0.5000, k = 1.7321, T = 2.0000. u = 0.5000   w = 0.8000. Zeit nach rechts, Ort nach "
+     "oben."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawings, DiagramDescriptionTable, ::testing::ValuesIn(kRows),

@@ -55,6 +55,10 @@ const Accepted kAccepted[] = {
      500, 10, ExportShow::KS, true, 2, false},
     {"--export x.png --k 1.0100 --T 9.90 --show w2 -platform offscreen",
      CommandLine::Action::Export, ExportFormat::Png, -1, 101, 99, ExportShow::W2, true, 2, true},
+    {"--export z.svg --v 0.6 --T 3 --show zwillinge", CommandLine::Action::Export,
+     ExportFormat::Svg, 60, -1, 30, ExportShow::Zwillinge, true, 2, false},
+    {"--export a.pdf --show addition --v 0.6 --T 2", CommandLine::Action::Export, ExportFormat::Pdf,
+     60, -1, 20, ExportShow::Addition, true, 2, false},
 };
 
 class CommandLineAccepted : public ::testing::TestWithParam<Accepted> {};
@@ -108,6 +112,14 @@ const Refused kRefused[] = {
     {"--export x.png --v 0.5 --k 2", "--v and --k", "one of them"},
     {"--export x.png --show zeichnen", "zeichnen", "ks, w2, zeichne, gz, go, ks2"},
     {"--export x.png --show KS", "KS", "ks, w2, zeichne, gz, go, ks2"},
+    {"--export x.png --show Zwillinge", "Zwillinge", "ks2, zwillinge, addition"},
+    {"--export x.png --show addition --u 1", "'1'", "0.01 to 0.99 in steps of 0.01"},
+    {"--export x.png --show addition --u 0", "'0'", "0.01 to 0.99"},
+    {"--export x.png --show addition --u 0.605", "0.605", "0.01 to 0.99"},
+    {"--export x.png --show addition --u", "--u", "0.01 to 0.99"},
+    {"--export x.png --u 0.6", "--u", "--show addition"},
+    {"--export x.png --show zwillinge --u 0.6", "--u", "--show addition"},
+    {"--u 0.6", "--u", "--export FILE"},
     {"--export x.png --scale 3", "'3'", "1, 2 or 4"},
     {"--export x.svg --scale 2", "--scale", ".png"},
     {"--export x.png --v 0.5 --v 0.6", "--v", "twice"},
@@ -186,11 +198,29 @@ TEST(GridPosition, EveryStepOfEachBar) {
     EXPECT_EQ(GridPosition("99999999999999999999", 2, 1, 99), std::nullopt);
 }
 
+// Dreistein's speed is a position of his bar, read as v is; unset it keeps the
+// bar's position at start.
+TEST(CommandLineU, PositionOfDreisteinsBar) {
+    const struct {
+        const char* args;
+        std::optional<int> u;
+    } rows[] = {{"--export a.png --show addition --u 0.6", 60},
+                {"--export a.png --show addition --u=0,01", 1},
+                {"--export a.png --u .99 --show addition", 99},
+                {"--export a.png --show addition", std::nullopt}};
+    for (const auto& r : rows) {
+        const CommandLine c = ParseCommandLine(Split(r.args));
+        ASSERT_EQ(c.action, CommandLine::Action::Export) << r.args << ": " << c.error;
+        EXPECT_EQ(c.request.uPosition, r.u) << r.args;
+    }
+}
+
 TEST(HelpText, ListsEveryOption) {
     const std::string help = HelpText("lumiquot2");
-    for (const char* option : {"lumiquot2", "--export FILE", "--v V", "--k K", "--T T",
-                               "--show WHAT", "--no-caption", "--scale N", "--help", "--version",
-                               "ks, w2, zeichne (default), gz, go, ks2", ".png, .svg or .pdf"})
+    for (const char* option :
+         {"lumiquot2", "--export FILE", "--v V", "--k K", "--T T", "--show WHAT", "--no-caption",
+          "--scale N", "--help", "--version", "ks, w2, zeichne (default), gz, go, ks2",
+          ".png, .svg or .pdf", "--u U", "zwillinge", "addition"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

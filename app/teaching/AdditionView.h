@@ -1,0 +1,47 @@
+#pragma once
+// "Geschwindigkeitsaddition": the tool window of the command and the drawing
+// of its button "Dreistein zeichnen": the world lines of Einstein, Zweistein
+// (at v) and Dreistein (at w, u relative to Zweistein), and Einstein's flash
+// sent at T, relayed by Zweistein at once and received by Dreistein, with a
+// tick at each reception; drawn into the diagram's picture after the grid.
+#include <QObject>
+
+#include "platform/Colors.h"
+
+class TForm1;
+class TAdditionBox;
+
+class AdditionView : public QObject {
+    Q_OBJECT
+  public:
+    AdditionView(TForm1* form, QObject* parent);
+
+    bool IsOn() const { return on_; }
+    // The tool window; created when the command is first switched on.
+    TAdditionBox* Box() const { return box_; }
+
+    // Dreistein's colour, and half the length of a reception tick in world
+    // units (about 5 pixels).
+    static constexpr TColor kDreisteinColor = RGBColor(128, 0, 128);
+    static constexpr float kTickHalf = 0.25f;
+
+  public slots:
+    void SetOn(bool on);
+    // The button's drawing, with v, k and T of the main window's fields and u
+    // of the tool window's (also while the window is hidden).
+    void DrawDreistein();
+    // Dreistein's speed bar to `position` (u = position / 100).
+    void SetUPosition(int position);
+
+  signals:
+    // The user closed the tool window.
+    void BoxClosed();
+
+  private:
+    // The tool window, created hidden the first time it is needed.
+    TAdditionBox* EnsureBox();
+
+    TForm1* form_;
+    bool on_ = false;
+    TAdditionBox* box_ = nullptr;
+};

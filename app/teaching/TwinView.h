@@ -1,0 +1,41 @@
+#pragma once
+// "Zwillingsparadoxon": the tool window of the command and the drawing of its
+// button "Reise zeichnen": Zweistein's journey out to the reflection event R
+// of the light-signal construction and back, Einstein's flash and Zweistein's
+// answer from R, and a tick every second of each twin's clock, drawn into the
+// diagram's picture after the grid, as every drawing is.
+#include <QObject>
+
+class TForm1;
+class TZwillingeBox;
+
+class TwinView : public QObject {
+    Q_OBJECT
+  public:
+    TwinView(TForm1* form, QObject* parent);
+
+    bool IsOn() const { return on_; }
+    // The tool window; created when the command is first switched on.
+    TZwillingeBox* Box() const { return box_; }
+
+    // Half the length of a clock tick, in world units (about 5 pixels).
+    static constexpr float kTickHalf = 0.25f;
+
+  public slots:
+    void SetOn(bool on);
+    // The button's drawing, with v, k and T of the main window's fields (also
+    // while the tool window is hidden).
+    void DrawJourney();
+
+  signals:
+    // The user closed the tool window.
+    void BoxClosed();
+
+  private:
+    // The tool window, created hidden the first time it is needed.
+    TZwillingeBox* EnsureBox();
+
+    TForm1* form_;
+    bool on_ = false;
+    TZwillingeBox* box_ = nullptr;
+};
