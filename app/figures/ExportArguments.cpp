@@ -249,11 +249,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             return Fail("--export und --worksheet zugleich; erlaubt: eine der beiden Optionen");
         if (!figureOnly.empty())
             return Fail("Option " + figureOnly +
-                        " gilt nur für --export; erlaubt mit --worksheet: --v, --k, --T, --kind");
+                        " gilt nur für --export; erlaubt mit --worksheet: --v, --k, --T, --u, "
+                        "--kind");
+        if (r.uPosition && out.worksheet.kind != worksheet::Kind::Addition)
+            return Fail("Option --u gilt nur für --kind addition");
         out.worksheet.file = worksheetFile;
         out.worksheet.vPosition = r.vPosition;
         out.worksheet.kPosition = r.kPosition;
         out.worksheet.tPosition = r.tPosition;
+        out.worksheet.uPosition = r.uPosition;
         out.action = CommandLine::Action::Worksheet;
         return out;
     }
@@ -280,7 +284,7 @@ std::string HelpText(const std::string& program) {
            "         [--scale N]\n"
            "       " +
            program +
-           " --worksheet FILE [--v V | --k K] [--T T] [--kind zeichne | ks2]\n"
+           " --worksheet FILE [--v V | --k K] [--T T] [--u U] [--kind KIND]\n"
            "Draws space-time diagrams of Bondi's k-calculus.\n"
            "Without arguments it opens its window.\n"
            "\n"
@@ -297,8 +301,9 @@ std::string HelpText(const std::string& program) {
            "  --scale N      PNG resolution: 1, 2 (default) or 4 pixels per screen pixel\n"
            "  --worksheet FILE  ein Arbeitsblatt als PDF schreiben (A4, Aufgaben und Lösungen\n"
            "                 auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
-           "  --kind KIND    das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, Standard)\n"
-           "                 oder ks2 (S'-Koordinaten ablesen)\n"
+           "  --kind KIND    das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, Standard),\n"
+           "                 ks2 (S'-Koordinaten ablesen), zwillinge (Zwillingsparadoxon)\n"
+           "                 oder addition (Geschwindigkeitsaddition, mit --u)\n"
            "  --help         this text\n"
            "  --version      the program's version\n"
            "Unset values keep their positions at start-up. Exit status: 0 written, 2 bad\n"

@@ -33,6 +33,7 @@ struct WorksheetRequest {
     std::optional<int> vPosition;
     std::optional<int> kPosition;
     std::optional<int> tPosition;
+    std::optional<int> uPosition;  // Dreistein's speed bar, for "addition"
     worksheet::Kind kind = worksheet::Kind::Zeichne;
 };
 

@@ -14,12 +14,19 @@
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScrollBar.h"
+#include "ui_AdditionBox.h"
 #include "ui_Form1.h"
+#include "ui_ZwillingeBox.h"
 
 namespace {
 
@@ -168,6 +175,47 @@ QByteArray WorksheetPdf(TForm1& form, worksheet::Kind kind) {
         for (const std::string& s : worksheet::ZeichneSolutions(r)) solution.lines << Q(s);
         sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
         ui.Schrittweise1->setChecked(stepping);
+    } else if (kind == worksheet::Kind::Zwillinge) {
+        // The frame and Einstein's world line, then the journey.
+        ui.KSBtn->click();
+        for (const std::string& q : worksheet::ZwillingeQuestions()) exercise.lines << Q(q);
+        exercise.lineGap = 1.2;
+        sheets.paint(exercise, FigureOf(form, false, FigureTarget::Image));
+        pdf.newPage();
+        TwinView* twins = form.Teaching()->Twins();
+        twins->DrawJourney();
+        const Ui::TZwillingeBox& box = *twins->Box()->ui();
+        worksheet::TwinResults r;
+        r.k = Shown(ui.lumiquotEdit).toStdString();
+        r.zweisteinAge = Shown(box.ZwillingeZweisteinEdit).toStdString();
+        r.einsteinAge = Shown(box.ZwillingeEinsteinEdit).toStdString();
+        r.ratio = Shown(box.ZwillingeVerhaeltnisEdit).toStdString();
+        for (const std::string& s : worksheet::ZwillingeSolutions(r)) solution.lines << Q(s);
+        sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
+    } else if (kind == worksheet::Kind::Addition) {
+        // Einstein's and Zweistein's world lines (kept), then Dreistein's and
+        // the relayed flash, which gives u and the results.
+        ui.W2Btn->click();
+        const TCanvas worldLines = ui.MinKS->Canvas();
+        AdditionView* addition = form.Teaching()->Addition();
+        addition->DrawDreistein();
+        const Ui::TAdditionBox& box = *addition->Box()->ui();
+        const QString givenU = Q(worksheet::AdditionGivenLine(Shown(ui.vEDit).toStdString(),
+                                                              Shown(box.uEdit).toStdString(),
+                                                              Shown(ui.TEDit).toStdString()));
+        exercise.head = {Q(worksheet::NameLine()), givenU, Q(worksheet::Task(kind))};
+        solution.head = {givenU};
+        for (const std::string& q : worksheet::AdditionQuestions()) exercise.lines << Q(q);
+        exercise.lineGap = 1.2;
+        sheets.paint(exercise, TFigure(worldLines, FigureLabelsOf(form, false, FigureTarget::Image),
+                                       FigureCaptionFont(form)));
+        pdf.newPage();
+        worksheet::AdditionResults r;
+        r.w = Shown(box.wEdit).toStdString();
+        r.k3 = Shown(box.k3Edit).toStdString();
+        r.reception = Shown(box.DreisteinEmpfaengtEdit).toStdString();
+        for (const std::string& s : worksheet::AdditionSolutions(r)) solution.lines << Q(s);
+        sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
     } else {
         ui.KS2Btn->click();
         const float v = ui.vEDit->Number();
@@ -210,6 +258,9 @@ TForm1* TwinOf(const TForm1& window) {
     to.vEDit->setText(from.vEDit->text());
     to.lumiquotEdit->setText(from.lumiquotEdit->text());
     to.TEDit->setText(from.TEDit->text());
+    // Dreistein's u, where the window has chosen one.
+    if (const TAdditionBox* box = window.Teaching()->Addition()->Box())
+        twin->Teaching()->Addition()->SetUPosition(box->ui()->uScroll->value());
     return twin;
 }
 
@@ -218,6 +269,7 @@ int WriteWorksheet(TForm1& form, const WorksheetRequest& request, const char* pr
     if (request.vPosition) ui.vScroll->setValue(*request.vPosition);
     if (request.kPosition) ui.kScroll->setValue(*request.kPosition);
     if (request.tPosition) ui.TScroll->setValue(*request.tPosition);
+    if (request.uPosition) form.Teaching()->Addition()->SetUPosition(*request.uPosition);
     SetMessageSink([programName](const QString& msg, TMsgDlgType) {
         QString line = msg;
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));

@@ -11,8 +11,9 @@
 namespace worksheet {
 
 // "zeichne": the light-signal construction to complete; "ks2": the S'
-// coordinates of three events to read off.
-enum class Kind { Zeichne, KS2 };
+// coordinates of three events to read off; "zwillinge": the twins' ages;
+// "addition": Dreistein's speed and Doppler factor.
+enum class Kind { Zeichne, KS2, Zwillinge, Addition };
 
 // The kind a command-line name stands for, or none.
 std::optional<Kind> KindNamed(std::string_view name);
@@ -45,6 +46,20 @@ struct ZeichneResults {
 // The solutions, numbered as the questions; a result a warning left at zero
 // (not inside the diagram) says so.
 std::vector<std::string> ZeichneSolutions(const ZeichneResults& r);
+
+// "zwillinge": the questions, and the solutions from the tool window's fields.
+struct TwinResults {
+    std::string k, zweisteinAge, einsteinAge, ratio;
+};
+std::vector<std::string> ZwillingeQuestions();
+std::vector<std::string> ZwillingeSolutions(const TwinResults& r);
+// "addition": the same; the given line names u as well.
+struct AdditionResults {
+    std::string w, k3, reception;
+};
+std::string AdditionGivenLine(const std::string& v, const std::string& u, const std::string& T);
+std::vector<std::string> AdditionQuestions();
+std::vector<std::string> AdditionSolutions(const AdditionResults& r);
 
 // The lines of "ks2": each event with its S coordinates (the readout's text of
 // S) and blanks for t´ and x´; the solutions with the readout's S' text.

@@ -52,6 +52,8 @@ GOOD = [
     (["--export", "f.svg", "--show", "w2", "-platform", "offscreen"], "svg"),
     (["--worksheet", "f.pdf", "--v", "0.5", "--T", "2"], "pdf"),
     (["--worksheet", "f.pdf", "--k", "2", "--kind", "ks2"], "pdf"),
+    (["--worksheet", "f.pdf", "--v", "0.6", "--T", "3", "--kind", "zwillinge"], "pdf"),
+    (["--worksheet", "f.pdf", "--v", "0.6", "--u", "0.6", "--kind", "addition"], "pdf"),
     (["--export", "f.svg", "--v", "0.6", "--T", "3", "--show", "zwillinge"], "svg"),
     (["--export", "f.png", "--v", "0.6", "--T", "2", "--show", "addition", "--u", "0.6"],
      ("png", 952, None)),

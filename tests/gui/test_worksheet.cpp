@@ -10,8 +10,15 @@
 #include "Form1Fixture.h"
 #include "app/figures/FigureCommands.h"
 #include "app/figures/WorksheetText.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "platform/RegionalSettings.h"
 #include "tests/pure/ReadoutReference.h"
+#include "ui_AdditionBox.h"
+#include "ui_ZwillingeBox.h"
 
 namespace {
 
@@ -168,6 +175,63 @@ TEST_P(Worksheet, Ks2GivesTheReadoutsOfTheEventsInSPrimeOnlyOnThe2ndPage) {
         EXPECT_TRUE(solution.contains(inS + ": S'-Koordinaten " + inPrimed))
             << inPrimed.toStdString() << " in " << solution.toStdString();
         EXPECT_FALSE(exercise.contains(inPrimed)) << inPrimed.toStdString();
+    }
+}
+
+// The lessons' worksheets: the questions on the exercise page, the tool
+// windows' fields after their own drawing only on the solution page.
+TEST_P(Worksheet, LessonsAnswerWithTheToolWindowsFieldsOnlyOnThe2ndPage) {
+    struct Lesson {
+        worksheet::Kind kind;
+        QStringList questions;
+        QStringList answers;
+    };
+    std::vector<Lesson> lessons;
+    // Warning boxes of the drawings (the journey or the relay leaving the
+    // diagram at a high v) are answered.
+    ModalAnswerer answer;
+    {
+        ui().Zwillinge1->setChecked(true);
+        TwinView* twins = form->Teaching()->Twins();
+        ASSERT_NE(twins->Box(), nullptr);
+        twins->Box()->ui()->ReiseBtn->click();
+        const Ui::TZwillingeBox& b = *twins->Box()->ui();
+        lessons.push_back(
+            {worksheet::Kind::Zwillinge,
+             {"1. Berechne den Lumiquot k aus v.", "2. Um wie viel altert Zweistein",
+              "3. Um wie viel altert Einstein", "4. Wie verhalten sich"},
+             {"k = " + Shown(ui().lumiquotEdit), "2kT = " + Shown(b.ZwillingeZweisteinEdit) + " s",
+              "·T = " + Shown(b.ZwillingeEinsteinEdit) + " s",
+              "/ 2 = " + Shown(b.ZwillingeVerhaeltnisEdit)}});
+    }
+    {
+        ui().Addition1->setChecked(true);
+        AdditionView* addition = form->Teaching()->Addition();
+        ASSERT_NE(addition->Box(), nullptr);
+        addition->SetUPosition(40 + GetParam().v / 3);
+        addition->Box()->ui()->DreisteinBtn->click();
+        const Ui::TAdditionBox& b = *addition->Box()->ui();
+        lessons.push_back({worksheet::Kind::Addition,
+                           {"1. Mit welcher Geschwindigkeit w", "2. Welchen Lumiquot k₃",
+                            "3. Wann empfängt Dreistein", "u = " + Shown(b.uEdit)},
+                           {"= " + Shown(b.wEdit), "k₃ = k·k₂ = " + Shown(b.k3Edit),
+                            "bei " + Shown(b.DreisteinEmpfaengtEdit) + " s"}});
+    }
+    for (const Lesson& lesson : lessons) {
+        SCOPED_TRACE(worksheet::Title(lesson.kind, false));
+        ASSERT_TRUE(commands->saveWorksheetTo(pdf, lesson.kind));
+        ExpectTwoA4PagesFontsEmbedded(pdf);
+        const QString exercise = PageText(pdf, 1), solution = PageText(pdf, 2);
+        EXPECT_TRUE(
+            exercise.contains(QString::fromStdString(worksheet::Title(lesson.kind, false))));
+        for (const QString& q : lesson.questions)
+            EXPECT_TRUE(exercise.contains(q))
+                << q.toStdString() << " in " << exercise.toStdString();
+        for (const QString& a : lesson.answers) {
+            EXPECT_TRUE(solution.contains(a))
+                << a.toStdString() << " in " << solution.toStdString();
+            EXPECT_FALSE(exercise.contains(a)) << a.toStdString();
+        }
     }
 }
 

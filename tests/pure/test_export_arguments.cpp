@@ -130,13 +130,15 @@ const Refused kRefused[] = {
     {"--worksheet", "--worksheet", ".pdf"},
     {"--worksheet w.pdf --kind alles", "alles", "zeichne, ks2"},
     {"--worksheet w.pdf --kind", "--kind", "zeichne, ks2"},
-    {"--worksheet w.pdf --show ks", "--show", "--v, --k, --T, --kind"},
+    {"--worksheet w.pdf --show ks", "--show", "--v, --k, --T"},
     {"--worksheet w.pdf --no-caption", "--no-caption", "--kind"},
     {"--worksheet w.pdf --export f.png", "--export und --worksheet", "eine der beiden"},
     {"--worksheet w.pdf --v 1.5", "1.5", "0.01 to 0.99"},
     {"--worksheet w.pdf --v 0.5 --k 2", "--v and --k", "one of them"},
     {"--worksheet w.pdf --worksheet x.pdf", "--worksheet", "twice"},
     {"--kind ks2", "--kind", "--worksheet"},
+    {"--worksheet w.pdf --u 0.5", "--u", "--kind addition"},
+    {"--worksheet w.pdf --kind zwillinge --u 0.5", "--u", "--kind addition"},
 };
 
 // What a worksheet command line asks for.
@@ -152,6 +154,10 @@ TEST(WorksheetCommandLine, FileKindAndTheBars) {
         {"--worksheet=A.PDF --kind ks2 --k 1,73", "A.PDF", worksheet::Kind::KS2, -1, 173, -1},
         {"--v 0.5 --T 2,5 --worksheet w.pdf --kind=zeichne -platform offscreen", "w.pdf",
          worksheet::Kind::Zeichne, 50, -1, 25},
+        {"--worksheet z.pdf --kind zwillinge --T 3", "z.pdf", worksheet::Kind::Zwillinge, -1, -1,
+         30},
+        {"--worksheet a.pdf --kind addition --u 0.6 --v 0.6", "a.pdf", worksheet::Kind::Addition,
+         60, -1, -1},
     };
     for (const Row& r : rows) {
         const CommandLine got = ParseCommandLine(Split(r.args));

@@ -38,6 +38,8 @@ TEST(WorksheetText, ZeichneSolutionsGiveTheFieldsOrSayOutsideTheDiagram) {
 TEST(WorksheetText, KindsByName) {
     EXPECT_EQ(worksheet::KindNamed("zeichne"), worksheet::Kind::Zeichne);
     EXPECT_EQ(worksheet::KindNamed("ks2"), worksheet::Kind::KS2);
+    EXPECT_EQ(worksheet::KindNamed("zwillinge"), worksheet::Kind::Zwillinge);
+    EXPECT_EQ(worksheet::KindNamed("addition"), worksheet::Kind::Addition);
     for (const char* bad : {"", "KS2", "Zeichne", "ks", "zeichne "})
         EXPECT_EQ(worksheet::KindNamed(bad), std::nullopt) << bad;
 }
