@@ -129,20 +129,33 @@ void TFigureCommands::saveWorksheet() {
     dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Arbeitsblatt:"));
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
-    // The kinds, as PDF; the one of the sheet shown comes first chosen.
-    const QStringList filters = {QStringLiteral("Lichtblitz-Konstruktion, PDF-Dokument (*.pdf)"),
-                                 QStringLiteral("S'-Koordinaten ablesen, PDF-Dokument (*.pdf)")};
+    // The kinds, as PDF; first chosen the one of the lesson drawn last, else
+    // the one of the sheet shown.
+    struct Kind {
+        const char* filter;
+        worksheet::Kind kind;
+    };
+    static constexpr std::array<Kind, 4> kinds = {{
+        {"Lichtblitz-Konstruktion, PDF-Dokument (*.pdf)", worksheet::Kind::Zeichne},
+        {"S'-Koordinaten ablesen, PDF-Dokument (*.pdf)", worksheet::Kind::KS2},
+        {"Zwillingsparadoxon, PDF-Dokument (*.pdf)", worksheet::Kind::Zwillinge},
+        {"Geschwindigkeitsaddition, PDF-Dokument (*.pdf)", worksheet::Kind::Addition},
+    }};
+    QStringList filters;
+    for (const Kind& k : kinds) filters << QString::fromUtf8(k.filter);
     dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters[form_->ui()->PageControl1->currentIndex() == 1 ? 1 : 0]);
+    qsizetype first = form_->ui()->PageControl1->currentIndex() == 1 ? 1 : 0;
+    if (form_->LastDrawing() == TForm1::Drawing::Zwillinge) first = 2;
+    if (form_->LastDrawing() == TForm1::Drawing::Addition) first = 3;
+    dialog.selectNameFilter(filters[first]);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
     dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();
-    const worksheet::Kind kind =
-        dialog.selectedNameFilter() == filters[1] ? worksheet::Kind::KS2 : worksheet::Kind::Zeichne;
-    saveWorksheetTo(path, kind);
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    saveWorksheetTo(path, kinds[std::size_t(chosen)].kind);
 }
 
 bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {

@@ -23,6 +23,9 @@
 #include "app/figures/FigureCommands.h"
 #include "app/figures/FigureView.h"
 #include "app/figures/TPraesentation.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 
 namespace {
 
@@ -201,14 +204,25 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
 TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (int sheet : {0, 1}) {
-        ui().PageControl1->setCurrentIndex(sheet);
-        const QString path = dir.filePath(QStringLiteral("blatt%1").arg(sheet));
+    // (sheet shown, lesson drawn before, the kind first chosen)
+    struct Row {
+        int sheet;
+        QAction* lesson;
+        const char* kind;
+    };
+    for (const Row& r :
+         {Row{0, nullptr, "Lichtblitz-Konstruktion"}, Row{1, nullptr, "S'-Koordinaten ablesen"},
+          Row{0, ui().Zwillinge1, "Zwillingsparadoxon"},
+          Row{1, ui().Addition1, "Geschwindigkeitsaddition"}}) {
+        ui().PageControl1->setCurrentIndex(r.sheet);
+        if (r.lesson == ui().Zwillinge1) form->Teaching()->Twins()->DrawJourney();
+        if (r.lesson == ui().Addition1) form->Teaching()->Addition()->DrawDreistein();
+        const QString path = dir.filePath(QString::fromUtf8(r.kind).left(8));
         QString chosen;
         WhenShown<QFileDialog>(
             [&](QFileDialog* d) {
                 EXPECT_EQ(d->windowTitle(), "Arbeitsblatt speichern");
-                EXPECT_EQ(d->nameFilters().size(), 2);
+                EXPECT_EQ(d->nameFilters().size(), 4);
                 chosen = d->selectedNameFilter();
                 auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
@@ -217,21 +231,15 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
             },
             QStringLiteral("ArbeitsblattDialog"));
         ui().Arbeitsblatt1->trigger();
-        EXPECT_TRUE(chosen.startsWith(sheet == 0 ? QStringLiteral("Lichtblitz-Konstruktion")
-                                                 : QStringLiteral("S'-Koordinaten")))
-            << chosen.toStdString();
-        QFile written(path + QStringLiteral(".pdf"));
-        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-        const QByteArray bytes = written.readAll();
-        EXPECT_TRUE(bytes.startsWith("%PDF-"));
-        written.close();
+        EXPECT_TRUE(chosen.startsWith(QString::fromUtf8(r.kind))) << chosen.toStdString();
+        // The kind chosen is the one written.
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {written.fileName(), QStringLiteral("-")});
+        text.start(QStringLiteral("pdftotext"),
+                   {path + QStringLiteral(".pdf"), QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000));
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
-                        .contains(sheet == 0
-                                      ? QStringLiteral("Arbeitsblatt: Lichtblitz-Konstruktion")
-                                      : QStringLiteral("Arbeitsblatt: S'-Koordinaten")));
+                        .contains(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(r.kind)))
+            << r.kind;
     }
 }
 
