@@ -6,7 +6,7 @@ VERSION ?= 1
 JOBS    ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-main test-sanitizers test-fuzz bench format clean
-.PHONY: test-software-extended test-cross
+.PHONY: test-software-extended test-cross windows windows-package test-windows
 
 all: build
 
@@ -26,7 +26,7 @@ run: configure
 # Every test: the suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzz target; then the
 # pure tests with the software extended type, and cross-built for ARM64 and Windows.
-test: test-main test-sanitizers test-fuzz test-software-extended test-cross
+test: test-main test-sanitizers test-fuzz test-software-extended test-cross test-windows
 
 test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -43,6 +43,18 @@ test-software-extended: deps
 test-cross: deps
 	@JOBS=$(JOBS) sh scripts/test-cross
 
+# Windows, cross-built with the Qt kit in ../shared/toolchains: both programs in
+# build-windows/app/, then the portable zip and the MSI in build-windows/, then
+# their tests under Wine.
+windows: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/build-windows
+
+windows-package: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/build-windows lumiquot_windows_package
+
+test-windows: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/test-windows
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
@@ -58,4 +70,4 @@ format:
 	@find platform components app tests bench fuzz numeric -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-aarch64-linux-gnu build-x86_64-w64-mingw32
+	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows

@@ -16,6 +16,7 @@
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
 #include "app/figures/Worksheet.h"
+#include "platform/SystemShell.h"
 #include "platform/WindowPlacement.h"
 
 namespace {
@@ -34,13 +35,6 @@ class LumiquotApplication : public QApplication {
 const char* g_programName = "lumiquot";
 
 // Without a display Qt would abort with a core dump; say so in one line instead.
-bool DisplayMissing() {
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty() && !platform.startsWith("xcb") && !platform.startsWith("wayland"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 void NoDisplay() {
     std::fprintf(stderr,
                  "%s: cannot open a window: no display found; run it on a desktop, or "
@@ -101,6 +95,8 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
                 InfoBoxSetup setupInfoBox) {
     g_programName = programName;
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    // A program without a console of its own answers in the one it was started from.
+    if (command.action != CommandLine::Action::Run) systemshell::UseParentConsole();
     switch (command.action) {
         case CommandLine::Action::Version:
             std::printf("%s %s\n", programName, LUMIQUOT_VERSION_STRING);
@@ -113,8 +109,9 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
             return 2;
         case CommandLine::Action::Export:
         case CommandLine::Action::Worksheet:
-            // A figure needs no display: Qt's offscreen platform unless one is named.
-            if (!command.platformGiven) qputenv("QT_QPA_PLATFORM", "offscreen");
+            // A figure needs no display: a platform without windows unless one is named.
+            if (!command.platformGiven)
+                qputenv("QT_QPA_PLATFORM", systemshell::WindowlessPlatform());
             break;
         case CommandLine::Action::Run:
             break;
@@ -122,7 +119,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     const bool exporting = command.action == CommandLine::Action::Export ||
                            command.action == CommandLine::Action::Worksheet;
     g_exporting = exporting;
-    if (!exporting && DisplayMissing()) {
+    if (!exporting && systemshell::DisplayMissing()) {
         NoDisplay();
         return 1;
     }

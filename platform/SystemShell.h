@@ -1,0 +1,31 @@
+#pragma once
+// What differs between the systems the programs run on, behind one interface:
+// whether a window can be opened at all, how a document is handed to the
+// program the system opens it with, and where the command line's output goes.
+// One implementation per system (SystemShellUnix.cpp, SystemShellWindows.cpp),
+// chosen by the build.
+#include <QString>
+#include <functional>
+
+namespace systemshell {
+
+// True when no window system can be reached (on X11 and Wayland: neither
+// DISPLAY nor WAYLAND_DISPLAY is set and no other platform is named).
+bool DisplayMissing();
+
+// The Qt platform that draws figures without a window (--export): the
+// offscreen one where it finds the system's fonts, else the window system's.
+const char* WindowlessPlatform();
+
+// Opens the existing file `absolutePath` with the program the system associates
+// with it, never through a command string. Returns a shell result code
+// (shellresult in OpenDocument.h: above 32 is success). Where the opener runs
+// on after the call, a later failure is reported through `failedLater(path)`.
+int OpenFile(const QString& absolutePath, const std::function<void(const QString&)>& failedLater);
+
+// Makes standard output and standard error reach the console of the process
+// that started this one, where they lead nowhere by themselves (a program
+// without a console of its own). Call before the first output.
+void UseParentConsole();
+
+}  // namespace systemshell
