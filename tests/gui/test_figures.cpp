@@ -177,8 +177,9 @@ TEST_P(FigureExport, SvgHoldsExactlyTheRecordedLinesAndLabels) {
     const bool upwards = GetParam().build == Build::V11;
     EXPECT_EQ(svg.texts[texts.size()].text, upwards ? "t in s" : "x in Ls");
     EXPECT_EQ(svg.texts[texts.size() + 1].text, upwards ? "x in Ls" : "t in s");
-    EXPECT_LT(svg.texts[texts.size()].at.y(), origin.y());
-    EXPECT_GT(svg.texts[texts.size() + 1].at.y(), origin.y() + 476);
+    // (At or beyond the picture's edge where a platform has no font metrics.)
+    EXPECT_LE(svg.texts[texts.size()].at.y(), origin.y());
+    EXPECT_GE(svg.texts[texts.size() + 1].at.y(), origin.y() + 476);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const CanvasText& t = *texts[i];
         const SvgText& s = svg.texts[i];
@@ -200,8 +201,10 @@ TEST_P(FigureExport, SvgTitleAboveCaptionUnderThePicture) {
     const int top = figure.pictureOrigin().y();
     QStringList above, below;
     for (const SvgText& t : svg.texts) {
-        if (t.at.y() < top) above << t.text;
-        if (t.at.y() > top + 476) below << t.text;
+        // A label of the picture lies strictly inside it; the texts around it
+        // at or beyond its edges (at them where a platform has no font metrics).
+        if (t.at.y() <= top) above << t.text;
+        if (t.at.y() >= top + 476) below << t.text;
     }
     const bool upwards = GetParam().build == Build::V11;
     const QString program = upwards ? QStringLiteral("Lumiquot (Zeit nach oben)")

@@ -83,37 +83,32 @@ std::size_t CallsOfStep(const std::vector<CanvasOp>& ops, int step) {
     return world + (next && next->color == clRed ? 1 : 0);
 }
 
-// The picture of the plain drawing's first `calls` calls, built apart from the
-// canvas: each line's pixels by the rasteriser's rule (dotted: every other
-// step) in its colour, each label's cell as the plain picture has it (no line
-// of the drawing crosses a label).
-QImage Expected(const Plain& plain, std::size_t calls, QColor background) {
-    QImage out(plain.image.size(), QImage::Format_RGB32);
-    out.fill(background);
-    for (std::size_t i = 0; i < calls; ++i) {
-        if (const auto* l = std::get_if<CanvasLine>(&plain.ops[i])) {
-            EXPECT_EQ(l->mode, pmCopy);
-            const QRgb c = ColorToQColor(l->color).rgb();
-            const bool dotted = l->style != psSolid;
-            lineraster::Rasterize(l->from.x(), l->from.y(), l->to.x(), l->to.y(), out.width(),
-                                  out.height(), [&](int x, int y, std::int64_t step) {
-                                      if (!dotted || step % 2 == 0) out.setPixel(x, y, c);
-                                  });
-        } else {
-            const auto& t = std::get<CanvasText>(plain.ops[i]);
-            const QFontMetrics fm(t.font);
-            const QRect cell(t.pos, QSize(fm.horizontalAdvance(t.text), fm.height()));
-            for (int y = cell.top(); y <= cell.bottom(); ++y)
-                for (int x = cell.left(); x <= cell.right(); ++x)
-                    if (out.rect().contains(x, y)) out.setPixel(x, y, plain.image.pixel(x, y));
+// The picture of a step, built apart from the stepping: the frame and the
+// world lines are the picture "Weltlinie von Zweistein" draws (the same calls);
+// the plain drawing's further lines of the step are drawn on it by the
+// rasteriser's rule, each in its colour.
+QImage Expected(const Plain& plain, const QImage& worldLines, std::size_t calls) {
+    QImage out = worldLines.convertToFormat(QImage::Format_RGB32);
+    for (std::size_t i = CallsOfStep(plain.ops, 1); i < calls; ++i) {
+        const auto* l = std::get_if<CanvasLine>(&plain.ops[i]);
+        if (!l) {
+            ADD_FAILURE() << "a label after the world lines";
+            continue;
         }
+        EXPECT_EQ(l->mode, pmCopy);
+        EXPECT_EQ(l->style, psSolid);
+        const QRgb c = ColorToQColor(l->color).rgb();
+        lineraster::Rasterize(l->from.x(), l->from.y(), l->to.x(), l->to.y(), out.width(),
+                              out.height(),
+                              [&](int x, int y, std::int64_t) { out.setPixel(x, y, c); });
     }
     return out;
 }
 
 TEST_P(StepDrawing, EachStepShowsThePlainDrawingsLinesSoFarAndItsFields) {
+    ui().W2Btn->click();
+    const QImage worldLines = ui().MinKS->Canvas().image().copy();
     const Plain plain = DrawPlain();
-    const QColor background = ColorToQColor(ui().MinKS->Canvas().background());
     EXPECT_FALSE(ui().Schrittweise1->isChecked());
     ui().Schrittweise1->setChecked(true);
     // The fields' steps: Zweistein's reception, x and t, the echo.
@@ -128,7 +123,9 @@ TEST_P(StepDrawing, EachStepShowsThePlainDrawingsLinesSoFarAndItsFields) {
         if (step == 5) {
             EXPECT_TRUE(shown == plain.image.convertToFormat(QImage::Format_RGB32));
         }
-        EXPECT_TRUE(shown == Expected(plain, CallsOfStep(plain.ops, step), background));
+        if (step < 5) {
+            EXPECT_TRUE(shown == Expected(plain, worldLines, CallsOfStep(plain.ops, step)));
+        }
         for (std::size_t i = 0; i < 4; ++i) {
             const bool due = step >= fieldStep[i];
             EXPECT_EQ(Fields()[i]->text(), due ? plain.fields[i] : QString()) << i;
