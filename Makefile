@@ -25,7 +25,7 @@ run: configure
 
 # Every test: the suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzz target; then the
-# pure tests with the software extended type, and cross-built for ARM64 and Windows.
+# whole suite with the software extended type, and cross-built for ARM64 and Windows.
 test: test-main test-sanitizers test-fuzz test-software-extended test-cross test-windows
 
 test-main: build
@@ -70,4 +70,4 @@ format:
 	@find platform components app tests bench fuzz numeric -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows
+	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-software-full build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows

@@ -49,7 +49,7 @@ QString Find(const QStringList& folders) {
 QString CannotOpenText(const QString& path) {
     return QStringLiteral(
                "Die Erläuterung wurde gefunden, kann aber nicht angezeigt werden: "
-               "Es ist wohl kein Programm zum Anzeigen von PDF-Dateien eingerichtet.\r"
+               "Offenbar ist kein Programm zum Anzeigen von PDF-Dateien eingerichtet.\r"
                "Öffnen Sie die Datei bitte selbst:\r%1")
         .arg(QDir::toNativeSeparators(path));
 }

@@ -13,9 +13,13 @@
 #include "app/EscapedExceptions.h"
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
+#include "app/a11y/InfoBoxAccess.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
 #include "app/figures/Worksheet.h"
+#include "platform/MenuAccess.h"
+#include "platform/QtTranslation.h"
+#include "platform/WholeTextAccess.h"
 #include "platform/SystemShell.h"
 #include "platform/WindowPlacement.h"
 
@@ -37,9 +41,22 @@ const char* g_programName = "lumiquot";
 // Without a display Qt would abort with a core dump; say so in one line instead.
 void NoDisplay() {
     std::fprintf(stderr,
-                 "%s: cannot open a window: no display found; run it on a desktop, or "
-                 "without one as: xvfb-run -a %s\n",
+                 "%s: Kein Fenster möglich: keine Anzeige gefunden (DISPLAY und "
+                 "WAYLAND_DISPLAY sind leer); starten Sie es auf einem Desktop oder ohne einen "
+                 "so: xvfb-run -a %s\n",
                  g_programName, g_programName);
+}
+
+// Why the window system could not be reached, in German; the platform's own
+// message is English.
+std::string DisplayUnreachable() {
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!display.isEmpty())
+        return "die Anzeige DISPLAY=" + display.toStdString() + " ist nicht erreichbar";
+    if (!wayland.isEmpty())
+        return "die Anzeige WAYLAND_DISPLAY=" + wayland.toStdString() + " ist nicht erreichbar";
+    return "die Anzeige ist nicht erreichbar";
 }
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -61,11 +78,9 @@ QList<HeldMessage> g_held;
 void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& msg) {
     if (g_startingPlatform) {
         if (type == QtFatalMsg) {
-            // The plugin's first complaint names the cause ("could not connect
-            // to display :9"); the fatal text only says that no plugin started.
-            const QString cause = g_held.isEmpty() ? msg : g_held.first().text;
-            std::fprintf(stderr, "%s: cannot open a window: %s\n", g_programName,
-                         qPrintable(cause.section(QLatin1Char('\n'), 0, 0)));
+            // The plugin's complaints are English; the line names the display.
+            std::fprintf(stderr, "%s: Kein Fenster möglich: %s.\n", g_programName,
+                         DisplayUnreachable().c_str());
             std::_Exit(1);
         }
         g_held.push_back({type, QString::fromUtf8(context.category), msg});
@@ -91,15 +106,16 @@ void ReleaseHeldMessages() {
 
 }  // namespace
 
-int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactory makeMainWindow,
+int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactory makeMainWindow,
                 InfoBoxSetup setupInfoBox) {
+    const char* programName = program.name;
     g_programName = programName;
     const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     // A program without a console of its own answers in the one it was started from.
     if (command.action != CommandLine::Action::Run) systemshell::UseParentConsole();
     switch (command.action) {
         case CommandLine::Action::Version:
-            std::printf("%s %s\n", programName, LUMIQUOT_VERSION_STRING);
+            std::printf("%s %s\n", programName, program.version);
             return 0;
         case CommandLine::Action::Help:
             std::fputs(HelpText(programName).c_str(), stdout);
@@ -130,7 +146,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     ReleaseHeldMessages();
     QApplication::setApplicationName(QStringLiteral(LUMIQUOT_APP_TITLE));
     QApplication::setOrganizationName(QStringLiteral(LUMIQUOT_COMPANY));
-    QApplication::setApplicationVersion(QStringLiteral(LUMIQUOT_VERSION_STRING));
+    QApplication::setApplicationVersion(QString::fromLatin1(program.version));
     // The desktop matches the window to its entry by this name; installed, the
     // windows show the theme's icon, otherwise the built-in picture.
     QGuiApplication::setDesktopFileName(QStringLiteral(LUMIQUOT_DESKTOP_ID_PREFIX) +
@@ -139,6 +155,11 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     QApplication::setWindowIcon(themeIcon ? QIcon::fromTheme(QStringLiteral(LUMIQUOT_THEME_ICON))
                                           : QIcon(QStringLiteral(":/lumiquot.xpm")));
     KeepWindowsOnScreen(&app);
+    // What screen readers get from fields and lists, before any window is built.
+    InstallWholeTextAccess();
+    ReportMenuFocus(&app);
+    // Qt's dialogs and the names of keys in German, as the rest of the window.
+    if (!exporting) InstallQtGermanTranslation(&app, QtTranslationFolders());
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());
@@ -148,6 +169,7 @@ int RunLumiquot(int argc, char** argv, const char* programName, MainWindowFactor
     if (themeIcon) form1->setWindowIcon(QApplication::windowIcon());
     auto infoBox = std::make_unique<TInfoBox>();
     if (setupInfoBox) setupInfoBox(*infoBox);
+    DescribeInfoBox(infoBox.get());
     form1->setInfoBox(infoBox.get());
     form1->show();
     const int status = QApplication::exec();

@@ -16,6 +16,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/StoredLayout.h"
+#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
@@ -23,6 +24,8 @@ TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
 
 TForm1::TForm1(TimeAxis axis, QWidget* parent)
     : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
+    // What screen readers get from its fields, before any of them is made.
+    InstallWholeTextAccess();
     ui_->setupUi(this);
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);

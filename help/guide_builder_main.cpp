@@ -67,6 +67,10 @@ int main(int argc, char** argv) {
     writer.setTitle(guide.Title());
     writer.setCreator(QStringLiteral("lumiquot_guide_builder"));
     if (!printer.Print(guide, error)) return Fail(error);
+    // A final flush that writes only part of the PDF would pass commit():
+    // flushed and checked first.
+    if (!out.flush())
+        return Fail(QStringLiteral("cannot write %1 whole, the disk may be full").arg(args[1]));
     if (!out.commit())
         return Fail(QStringLiteral("cannot write %1: %2").arg(args[1], out.errorString()));
     std::printf("%s: %d pages\n", qPrintable(QDir::toNativeSeparators(args[1])), guide.PageCount());

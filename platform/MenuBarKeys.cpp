@@ -1,6 +1,7 @@
 #include "platform/MenuBarKeys.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QProxyStyle>
 #include <QShortcut>
@@ -31,6 +32,20 @@ class KeyboardSelectionStyle : public QProxyStyle {
 }  // namespace
 
 void OpenFirstMenu(QMenuBar* bar) {
+    if (!bar) return;
+    // As a lone Alt and then Down would: the menu bar takes the keyboard, so
+    // that the arrow keys move through the menus and their items, and the
+    // first menu opens with its first item highlighted.
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : bar->window();
+    QKeyEvent altPress(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent altRelease(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(target, &altPress);
+    QApplication::sendEvent(target, &altRelease);
+    if (bar->hasFocus() && bar->activeAction()) {
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QApplication::sendEvent(bar, &down);
+        return;
+    }
     for (QAction* a : bar->actions())
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
             bar->setActiveAction(a);

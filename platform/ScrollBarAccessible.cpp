@@ -32,7 +32,8 @@ QVariant TScrollBarAccessible::maximumValue() const { return ValueAt(bar()->maxi
 
 QVariant TScrollBarAccessible::minimumStepSize() const { return bar()->ValueStep(); }
 
-// Moves the bar to the position whose value lies nearest, as the user would.
+// Moves the bar to the position whose value lies nearest, as the user would;
+// halfway between two, to the lower one unless the bar stands on either.
 void TScrollBarAccessible::setCurrentValue(const QVariant& value) {
     bool ok = false;
     const double wanted = value.toDouble(&ok);

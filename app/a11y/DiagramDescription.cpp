@@ -14,6 +14,20 @@ std::string Axes(bool timeUp) {
     return timeUp ? "Zeit nach oben, Ort nach rechts." : "Zeit nach rechts, Ort nach oben.";
 }
 
+// "1 Blitz", "3 Blitze": a count with its noun in singular or plural.
+std::string Count(int n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+std::string Train(const DiagramFacts& f) {
+    if (f.flashesSent <= 0) return {};
+    return "Blitzfolge: " + Count(f.flashesSent, "Blitz", "Blitze") +
+           " im Abstand T = " + Trimmed(f.T) + "; Zweistein empfängt " +
+           std::to_string(f.flashesReceived) +
+           " davon im Diagramm, im Abstand kT nach seiner Uhr; Einstein empfängt " +
+           Count(f.echoesReceived, "Echo", "Echos") + ", im Abstand k²T. ";
+}
+
 std::string Speed(const DiagramFacts& f) { return "v = " + Trimmed(f.v) + ", k = " + Trimmed(f.k); }
 
 std::string Results(const DiagramFacts& f) { return f.results.empty() ? "" : f.results + ". "; }
@@ -51,7 +65,7 @@ std::string DiagramDescription(const DiagramFacts& f) {
                       ". ";
     if (f.light == LightPaths::NotReceived)
         return out + "Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen! " +
-               Axes(f.timeUp);
+               Train(f) + Axes(f.timeUp);
     out += "Reflexions-Ereignis (von Einstein aus gemessen): x = " + Trimmed(f.xReflection) +
            ", t = " + Trimmed(f.tReflection) + ". " +
            "Einstein empfängt das reflektierte Signal zum Zeitpunkt " + Trimmed(f.tEcho) + ". ";
@@ -59,7 +73,7 @@ std::string DiagramDescription(const DiagramFacts& f) {
         out +=
             "Reflektierter Lichtblitz wird von Einstein nicht innerhalb des Diagramms "
             "empfangen! ";
-    return out + Axes(f.timeUp);
+    return out + Train(f) + Axes(f.timeUp);
 }
 
 }  // namespace a11y

@@ -19,6 +19,10 @@ struct DiagramFacts {
     std::string v, k, T;
     std::string tZweistein, xReflection, tReflection, tEcho;
     LightPaths light = LightPaths::Complete;  // after "Zeichne" only
+    // A train of flashes after "Zeichne" (menu "Ansicht", "Blitzfolge"): how
+    // many were sent, received by Zweistein and echoed back to Einstein inside
+    // the diagram; no train when none was sent.
+    int flashesSent = 0, flashesReceived = 0, echoesReceived = 0;
     // After the tool windows' drawings: their results as the caption gives them.
     std::string results;
 };

@@ -1,6 +1,9 @@
 #include "app/a11y/Form1Access.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTabBar>
@@ -12,7 +15,11 @@
 #include "app/a11y/DiagramDescription.h"
 #include "app/steps/StepDrawing.h"
 #include "app/teaching/AdditionView.h"
+#include "app/teaching/FlashTrain.h"
+#include "app/teaching/FlashTrainView.h"
+#include "app/teaching/RadarView.h"
 #include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TRadarBox.h"
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
@@ -23,8 +30,11 @@
 #include "components/singedit/TSingEdit.h"
 #include "platform/Announcer.h"
 #include "platform/ButtonKeys.h"
+#include "platform/MenuAccess.h"
 #include "platform/MenuBarKeys.h"
 #include "platform/ScrollBar.h"
+#include "platform/ToolWindowCycle.h"
+#include "platform/WholeTextAccess.h"
 #include "ui_AdditionBox.h"
 #include "ui_Form1.h"
 #include "ui_ZwillingeBox.h"
@@ -93,6 +103,8 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
     connect(f1, &QShortcut::activated, ui.Erluterung1, &QAction::trigger);
     EnterMenuBarByKeyboard(ui.MainMenu1, form);
+    ReportMenuFocus(qApp);
+    InstallWholeTextAccess();
 
     // The tab bar's own scroll buttons, in the window's language.
     const QList<QToolButton*> arrows = ui.PageControl1->tabBar()->findChildren<QToolButton*>();
@@ -101,16 +113,41 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
         arrows[1]->setAccessibleName(QStringLiteral("Registerkarten nach rechts blättern"));
     }
 
-    announcer_ = new TAnnouncer(form);
+    // F6 goes on to the next open tool window and back to this one.
+    CycleWindowsWithF6(form);
+
+    // In the client area, which has no layout: hiding and showing a child of
+    // the main window itself would lay out the whole window at every drawing.
+    announcer_ = new TAnnouncer(ui.ClientArea);
     connect(form, &TForm1::DrawingDone, this, &TForm1Access::DrawingDone);
-    // The readouts under the crosshair are read out after each key step.
+    // The readouts under the crosshair are read out after each key step, and
+    // the radar times while the tool window shows them.
     connect(cursor_, &TKsKeyboardCursor::Stepped, this, [this] {
         const Ui::TForm1& u = *form_->ui();
-        announcer_->Announce(QStringLiteral("Fadenkreuz"),
-                             u.Label9->text() + QLatin1Char(' ') + u.EreignisEdit->text() +
-                                 QStringLiteral(". ") + u.Label8->text() + QLatin1Char(' ') +
-                                 u.Ereignis2Edit->text());
+        QString text = u.Label9->text() + QLatin1Char(' ') + u.EreignisEdit->text() +
+                       QStringLiteral(". ") + u.Label8->text() + QLatin1Char(' ') +
+                       u.Ereignis2Edit->text();
+        if (const TRadarBox* box = RadarBox(); box && box->isVisible())
+            for (const QLineEdit* field :
+                 {box->EinsteinEdit(), box->ZweisteinEdit(), box->ProduktEdit()})
+                text += QStringLiteral(". ") + field->text();
+        announcer_->Announce(QStringLiteral("Fadenkreuz"), text);
     });
+    // The commands of the menu "Ansicht" say what they switched, also by
+    // their shortcuts, which leave the focus where it is.
+    for (QAction* toggle : {ui.RadarLichtwege1, ui.Blitzfolge1})
+        connect(toggle, &QAction::toggled, this, [this, toggle](bool on) {
+            announcer_->Announce(toggle->text(), on ? QStringLiteral("an") : QStringLiteral("aus"));
+        });
+}
+
+const TRadarBox* TForm1Access::RadarBox() const {
+    const TeachingViews* teaching = form_->Teaching();
+    return teaching && teaching->Radar() ? teaching->Radar()->Box() : nullptr;
+}
+
+void TForm1Access::Announce(const QString& title, const QString& text) {
+    announcer_->Announce(title, text);
 }
 
 QString TForm1Access::Description() const {
@@ -125,7 +162,21 @@ QString TForm1Access::Description() const {
     f.xReflection = Text(ui.xEinsteinEdit);
     f.tReflection = Text(ui.tEinsteinEdit);
     f.tEcho = Text(ui.T_R_Edit);
-    if (f.drawing == a11y::DrawingKind::Zeichne) f.light = LightPathsDrawn(ui.MinKS);
+    if (f.drawing == a11y::DrawingKind::Zeichne) {
+        f.light = LightPathsDrawn(ui.MinKS);
+        const TeachingViews* teaching = form_->Teaching();
+        if (teaching && teaching->FlashTrainShown()) {
+            // The train as it was drawn: the same flashes from the same fields.
+            const float end = timeUp_ ? ui.MinKS->y2() : ui.MinKS->x2();
+            const auto train = teaching::FlashTrainOf(ui.TEDit->Number(), ui.vEDit->Number(),
+                                                      ui.lumiquotEdit->Number(), end);
+            f.flashesSent = int(train.size());
+            for (const teaching::Flash& flash : train) {
+                f.flashesReceived += flash.received ? 1 : 0;
+                f.echoesReceived += flash.echoed ? 1 : 0;
+            }
+        }
+    }
     if (form_->Teaching())
         f.results = form_->Teaching()->ResultsLine(form_->LastDrawing()).toStdString();
     return QString::fromStdString(a11y::DiagramDescription(f));

@@ -24,11 +24,14 @@ class TForm1Access : public QObject {
     // A step of "Schrittweise zeichnen" read out, headed by `title`; with
     // `describe` it is also the diagram's description.
     void AnnounceStep(const QString& title, const QString& text, bool describe);
+    // Has `text` read out by screen readers, headed by `title`; nothing shows.
+    void Announce(const QString& title, const QString& text);
 
   private:
     void DrawingDone(TForm1::Drawing drawing);
     QWidget* ButtonOf(TForm1::Drawing drawing) const;
     static void Describe(QWidget* w, const QString& text);
+    const class TRadarBox* RadarBox() const;
 
     TForm1* form_;
     bool timeUp_;

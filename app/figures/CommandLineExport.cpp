@@ -53,7 +53,7 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         line.replace(QChar(13), QChar(' '));
         line.replace(QChar(10), QChar(' '));
-        std::fprintf(stderr, "%s: warning: %s\n", programName, line.toUtf8().constData());
+        std::fprintf(stderr, "%s: Warnung: %s\n", programName, line.toUtf8().constData());
         return mrOk;
     });
     if (QPushButton* button = ButtonOf(ui, request.show))
@@ -73,8 +73,10 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
     const QString path = QString::fromStdString(request.file);
     const QByteArray bytes = EncodeFigure(figure, request.format, request.scale);
     if (const auto error = WriteFigureFile(path, bytes)) {
-        std::fprintf(stderr, "%s: cannot write %s: %s; allowed: a file in a writable folder\n",
-                     programName, request.file.c_str(), error->english.toUtf8().constData());
+        std::fprintf(stderr,
+                     "%s: „%s“ kann nicht geschrieben werden: %s Erlaubt ist eine Datei in "
+                     "einem Ordner, in den geschrieben werden darf.\n",
+                     programName, request.file.c_str(), error->german.toUtf8().constData());
         return 2;
     }
     return 0;

@@ -106,7 +106,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 if (key != o) continue;
                 qt = true;
                 if (eq == std::string::npos) {
-                    if (i + 1 >= args.size()) return Fail("option " + arg + " needs a value");
+                    if (i + 1 >= args.size())
+                        return Fail("Die Option " + arg + " braucht einen Wert.");
                     ++i;
                 }
                 if (key == "platform") out.platformGiven = true;
@@ -126,7 +127,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const auto needValue = [&](const std::string& allowed) -> std::optional<std::string> {
             if (hasValue) return value;
             if (i + 1 < args.size()) return args[++i];
-            out.error = "option " + arg + " needs a value: " + allowed;
+            out.error = "Die Option " + arg + " braucht einen Wert: " + allowed + ".";
             return std::nullopt;
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
@@ -134,16 +135,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                            arg == "--u" || arg == "--worksheet" || arg == "--kind";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
-                return Fail("unknown option " + arg +
-                            "; allowed: --export FILE [--v V | --k K] [--T T] [--show WHAT] "
-                            "[--u U] [--no-caption] [--scale N], --worksheet FILE [--v V | --k K] "
-                            "[--T T] [--kind KIND], --help, --version");
-            return Fail("unexpected argument '" + arg +
-                        "'; allowed: --export FILE [options], "
-                        "--help, --version");
+                return Fail("Die Option " + arg +
+                            " gibt es nicht; erlaubt: --export DATEI [--v V | --k K] [--T T] "
+                            "[--show WAS] [--u U] [--no-caption] [--scale N], --worksheet DATEI "
+                            "[--v V | --k K] [--T T] [--u U] [--kind ART], --help, --version.");
+            return Fail("Mit „" + arg +
+                        "“ ist nichts anzufangen; erlaubt: --export DATEI [Optionen], "
+                        "--help, --version.");
         }
         for (const std::string& s : seen)
-            if (s == arg) return Fail("option " + arg + " is given twice");
+            if (s == arg) return Fail("Die Option " + arg + " ist zweimal angegeben.");
         seen.push_back(arg);
         if (arg != "--export" && arg != "--worksheet" && arg != "--kind" &&
             firstExportOption.empty())
@@ -151,7 +152,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if ((arg == "--show" || arg == "--no-caption" || arg == "--scale") && figureOnly.empty())
             figureOnly = arg;
         if (arg == "--no-caption") {
-            if (hasValue) return Fail("option --no-caption takes no value");
+            if (hasValue) return Fail("Die Option --no-caption nimmt keinen Wert.");
             r.caption = false;
             continue;
         }
@@ -173,11 +174,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             out.worksheet.kind = *kind;
             kindGiven = true;
         } else if (arg == "--export") {
-            const auto v = needValue("a file name ending in .png, .svg or .pdf");
+            const auto v = needValue("ein Dateiname mit der Endung .png, .svg oder .pdf");
             if (!v) return Fail(out.error);
             r.file = *v;
             if (r.file.empty())
-                return Fail("--export needs a file name ending in .png, .svg or .pdf");
+                return Fail(
+                    "--export braucht einen Dateinamen mit der Endung .png, .svg oder .pdf.");
             if (EndsWith(r.file, ".png"))
                 r.format = ExportFormat::Png;
             else if (EndsWith(r.file, ".svg"))
@@ -185,41 +187,41 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             else if (EndsWith(r.file, ".pdf"))
                 r.format = ExportFormat::Pdf;
             else
-                return Fail("--export: unknown file type of '" + r.file +
-                            "'; allowed extensions: .png, .svg, .pdf");
+                return Fail("--export: Die Endung von „" + r.file +
+                            "“ ist keine bekannte Dateiart; erlaubt: .png, .svg, .pdf.");
             exporting = true;
         } else if (arg == "--v") {
-            const auto v = needValue("0.01 to 0.99 in steps of 0.01");
+            const auto v = needValue("0.01 bis 0.99 in Schritten von 0.01");
             if (!v) return Fail(out.error);
             r.vPosition = GridPosition(*v, 2, 1, 99);
             if (!r.vPosition)
-                return Fail("--v: '" + *v +
-                            "' is no speed of the scroll bar; allowed: 0.01 to 0.99 "
-                            "in steps of 0.01");
+                return Fail("--v: „" + *v +
+                            "“ ist keine Geschwindigkeit des Rollbalkens; erlaubt: 0.01 bis "
+                            "0.99 in Schritten von 0.01.");
         } else if (arg == "--k") {
-            const auto v = needValue("1.01 to 5.00 in steps of 0.01");
+            const auto v = needValue("1.01 bis 5.00 in Schritten von 0.01");
             if (!v) return Fail(out.error);
             r.kPosition = GridPosition(*v, 2, 101, 500);
             if (!r.kPosition)
-                return Fail("--k: '" + *v +
-                            "' is no Doppler factor of the scroll bar; allowed: "
-                            "1.01 to 5.00 in steps of 0.01");
+                return Fail("--k: „" + *v +
+                            "“ ist kein Dopplerfaktor des Rollbalkens; erlaubt: 1.01 bis "
+                            "5.00 in Schritten von 0.01.");
         } else if (arg == "--T") {
-            const auto v = needValue("1.0 to 10.0 in steps of 0.1");
+            const auto v = needValue("1.0 bis 10.0 in Schritten von 0.1");
             if (!v) return Fail(out.error);
             r.tPosition = GridPosition(*v, 1, 10, 100);
             if (!r.tPosition)
-                return Fail("--T: '" + *v +
-                            "' is no interval of the scroll bar; allowed: 1.0 to "
-                            "10.0 in steps of 0.1");
+                return Fail("--T: „" + *v +
+                            "“ ist kein Zeitintervall des Rollbalkens; erlaubt: 1.0 bis "
+                            "10.0 in Schritten von 0.1.");
         } else if (arg == "--u") {
-            const auto v = needValue("0.01 to 0.99 in steps of 0.01");
+            const auto v = needValue("0.01 bis 0.99 in Schritten von 0.01");
             if (!v) return Fail(out.error);
             r.uPosition = GridPosition(*v, 2, 1, 99);
             if (!r.uPosition)
-                return Fail("--u: '" + *v +
-                            "' is no speed of the scroll bar; allowed: 0.01 to 0.99 "
-                            "in steps of 0.01");
+                return Fail("--u: „" + *v +
+                            "“ ist keine Geschwindigkeit des Rollbalkens; erlaubt: 0.01 bis "
+                            "0.99 in Schritten von 0.01.");
         } else if (arg == "--show") {
             const auto v = needValue("ks, w2, zeichne, gz, go, ks2, zwillinge, addition");
             if (!v) return Fail(out.error);
@@ -230,20 +232,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                     found = true;
                 }
             if (!found)
-                return Fail("--show: unknown drawing '" + *v +
-                            "'; allowed: ks, w2, zeichne, gz, go, ks2, zwillinge, addition");
+                return Fail("--show: Eine Zeichnung „" + *v +
+                            "“ gibt es nicht; erlaubt: ks, w2, zeichne, gz, go, ks2, zwillinge, "
+                            "addition.");
         } else if (arg == "--scale") {
-            const auto v = needValue("1, 2 or 4");
+            const auto v = needValue("1, 2 oder 4");
             if (!v) return Fail(out.error);
             if (*v == "1" || *v == "2" || *v == "4")
                 r.scale = (*v)[0] - '0';
             else
-                return Fail("--scale: '" + *v + "' is no scale; allowed: 1, 2 or 4");
+                return Fail("--scale: „" + *v + "“ ist keine Auflösung; erlaubt: 1, 2 oder 4.");
             scaleGiven = true;
         }
     }
     if (r.vPosition && r.kPosition)
-        return Fail("--v and --k both given; allowed: one of them (they set each other)");
+        return Fail(
+            "--v und --k sind beide angegeben; erlaubt ist eine von beiden (sie stellen "
+            "einander ein).");
     if (!worksheetFile.empty()) {
         if (exporting)
             return Fail("--export und --worksheet zugleich; erlaubt: eine der beiden Optionen");
@@ -264,48 +269,64 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (kindGiven) return Fail("Option --kind braucht --worksheet DATEI");
     if (!exporting) {
         if (!firstExportOption.empty())
-            return Fail("option " + firstExportOption + " needs --export FILE");
+            return Fail("Die Option " + firstExportOption + " braucht --export DATEI.");
         return out;
     }
     if (r.uPosition && r.show != ExportShow::Addition)
-        return Fail("--u applies to --show addition only");
+        return Fail("--u gilt nur für --show addition.");
     if (scaleGiven && r.format != ExportFormat::Png)
-        return Fail("--scale applies to .png files only; allowed for .svg and .pdf: no --scale");
+        return Fail("--scale gilt nur für .png-Dateien; erlaubt bei .svg und .pdf: kein --scale.");
     out.action = CommandLine::Action::Export;
     return out;
 }
 
 std::string HelpText(const std::string& program) {
-    return "Usage: " + program +
+    const std::string indent(program.size(), ' ');
+    return "Aufruf: " + program +
            " [--version] [--help]\n"
+           "        " +
+           program +
+           " --export DATEI [--v V | --k K] [--T T] [--show WAS]\n"
+           "        " +
+           indent +
+           " [--u U] [--no-caption] [--scale N]\n"
            "       " +
            program +
-           " --export FILE [--v V | --k K] [--T T] [--show WHAT] [--u U] [--no-caption]\n"
-           "         [--scale N]\n"
-           "       " +
-           program +
-           " --worksheet FILE [--v V | --k K] [--T T] [--u U] [--kind KIND]\n"
-           "Draws space-time diagrams of Bondi's k-calculus.\n"
-           "Without arguments it opens its window.\n"
+           " --worksheet DATEI [--v V | --k K] [--T T] [--u U] [--kind ART]\n"
+           "Zeichnet Raum-Zeit-Diagramme zu Bondis k-Kalkül.\n"
+           "Ohne Argumente öffnet es sein Fenster.\n"
            "\n"
-           "  --export FILE  write the figure to FILE without opening a window; the type\n"
-           "                 follows the extension: .png, .svg or .pdf (A4 page)\n"
-           "  --v V          speed, 0.01 to 0.99 in steps of 0.01 (point or comma)\n"
-           "  --k K          Doppler factor, 1.01 to 5.00 in steps of 0.01 (instead of --v)\n"
-           "  --T T          interval, 1.0 to 10.0 in steps of 0.1\n"
-           "  --show WHAT    the drawing: ks, w2, zeichne (default), gz, go, ks2, zwillinge\n"
-           "                 (Zwillingsparadoxon), addition (Geschwindigkeitsaddition)\n"
-           "  --u U          for addition: Dreistein's speed relative to Zweistein, 0.01 to\n"
-           "                 0.99 in steps of 0.01\n"
-           "  --no-caption   the diagram and its axis names alone, without title and caption\n"
-           "  --scale N      PNG resolution: 1, 2 (default) or 4 pixels per screen pixel\n"
-           "  --worksheet FILE  ein Arbeitsblatt als PDF schreiben (A4, Aufgaben und Lösungen\n"
-           "                 auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
-           "  --kind KIND    das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, Standard),\n"
-           "                 ks2 (S'-Koordinaten ablesen), zwillinge (Zwillingsparadoxon)\n"
-           "                 oder addition (Geschwindigkeitsaddition, mit --u)\n"
-           "  --help         this text\n"
-           "  --version      the program's version\n"
-           "Unset values keep their positions at start-up. Exit status: 0 written, 2 bad\n"
-           "argument or file not writable (nothing written).\n";
+           "  --export DATEI  schreibt das Bild in DATEI, ohne ein Fenster zu öffnen; die\n"
+           "                  Endung bestimmt die Art: .png, .svg oder .pdf (A4-Seite)\n"
+           "  --v V           Geschwindigkeit, 0.01 bis 0.99 in Schritten von 0.01\n"
+           "                  (mit Punkt oder Komma)\n"
+           "  --k K           Dopplerfaktor, 1.01 bis 5.00 in Schritten von 0.01 (statt --v)\n"
+           "  --T T           Zeitintervall, 1.0 bis 10.0 in Schritten von 0.1\n"
+           "  --show WAS      die Zeichnung, benannt nach ihrem Knopf:\n"
+           "                    ks       „Koordinatensystem (S)“\n"
+           "                    w2       „Weltlinie von Zweistein“\n"
+           "                    zeichne  „Zeichne“ (ohne --show)\n"
+           "                    gz       „Linien gleicher Zeit (S' )“\n"
+           "                    go       „Linien gleichen Ortes (S' )“\n"
+           "                    ks2      „S'-Koordinatensystem“\n"
+           "                    zwillinge  „Reise zeichnen“ (Ansicht, Zwillingsparadoxon)\n"
+           "                    addition   „Dreistein zeichnen“ (Ansicht,\n"
+           "                               Geschwindigkeitsaddition)\n"
+           "  --u U           für addition: Dreisteins Geschwindigkeit gegenüber Zweistein,\n"
+           "                  0.01 bis 0.99 in Schritten von 0.01\n"
+           "  --no-caption    nur das Diagramm mit seinen Achsennamen, ohne Titel und\n"
+           "                  Beschriftung\n"
+           "  --scale N       Auflösung eines PNG-Bildes: 1, 2 (ohne --scale) oder 4 Pixel\n"
+           "                  je Bildschirmpixel\n"
+           "  --worksheet DATEI  schreibt ein Arbeitsblatt als PDF (A4, Aufgaben und Lösungen\n"
+           "                  auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
+           "  --kind ART      das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, ohne\n"
+           "                  --kind), ks2 (S'-Koordinaten ablesen), zwillinge\n"
+           "                  (Zwillingsparadoxon) oder addition (Geschwindigkeitsaddition,\n"
+           "                  mit --u)\n"
+           "  --help          dieser Text\n"
+           "  --version       Name und Version des Programms\n"
+           "Nicht angegebene Werte behalten ihre Stellung beim Start. Rückgabewert: 0 Bild\n"
+           "geschrieben, 2 falsches Argument oder Datei nicht beschreibbar (dann wird nichts\n"
+           "geschrieben).\n";
 }

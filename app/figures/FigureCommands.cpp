@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
@@ -17,6 +20,10 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
@@ -29,12 +36,16 @@
 #include "app/figures/TPraesentation.h"
 #include "app/figures/Worksheet.h"
 #include "components/Ks/TKoordinatensystem.h"
+#include "platform/Announcer.h"
+#include "platform/MenuAccess.h"
 #include "platform/MessageDlg.h"
+#include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
 namespace {
 
-// The file types of the save dialog, in the order offered.
+// The file types of the save dialog, in the order offered; the second is the
+// one chosen when the dialog opens.
 struct FileType {
     const char* filter;
     ExportFormat format;
@@ -42,12 +53,13 @@ struct FileType {
     const char* suffix;
 };
 constexpr std::array<FileType, 5> kFileTypes = {{
-    {"PNG-Bild, doppelte Auflösung (*.png)", ExportFormat::Png, 2, "png"},
     {"PNG-Bild, einfache Auflösung (*.png)", ExportFormat::Png, 1, "png"},
+    {"PNG-Bild, doppelte Auflösung (Standard) (*.png)", ExportFormat::Png, 2, "png"},
     {"PNG-Bild, vierfache Auflösung (*.png)", ExportFormat::Png, 4, "png"},
     {"SVG-Vektorgrafik (*.svg)", ExportFormat::Svg, 1, "svg"},
     {"PDF-Dokument, A4 (*.pdf)", ExportFormat::Pdf, 1, "pdf"},
 }};
+constexpr std::size_t kStandardType = 1;
 
 QCheckBox* CaptionBox(bool checked, QWidget* parent) {
     auto* box = new QCheckBox(QStringLiteral("Mit &Beschriftung"), parent);
@@ -67,10 +79,24 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     connect(ui.Praesentation1, &QAction::triggered, this, &TFigureCommands::showPresentation);
     connect(ui.Arbeitsblatt1, &QAction::triggered, this, &TFigureCommands::saveWorksheet);
     connect(ui.Beenden1, &QAction::triggered, form, &QWidget::close);
-    // The diagram's context menu (right click, or the menu key while it has
-    // the focus) offers the figure commands.
+    // The diagram's context menu (right click, the menu key or Shift+F10
+    // while it has the focus) offers the figure commands; from the keyboard
+    // it opens with its first item highlighted.
     ui.MinKS->addActions({ui.BildKopieren1, ui.BildSpeichern1, ui.Drucken1, ui.Praesentation1});
     ui.MinKS->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui.MinKS->installEventFilter(this);
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
+        auto* shortcut = new QShortcut(keys, ui.MinKS);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this] {
+            QWidget* ks = form_->ui()->MinKS;
+            QContextMenuEvent key(QContextMenuEvent::Keyboard, ks->rect().center(),
+                                  ks->mapToGlobal(ks->rect().center()));
+            QApplication::sendEvent(ks, &key);
+        });
+    }
+
     // Ctrl+C in a text field copies its selected text; without a selection it
     // copies the picture.
     for (QLineEdit* field : form->findChildren<QLineEdit*>()) field->installEventFilter(this);
@@ -80,6 +106,21 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
 
 bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
     if (watched == form_ && event->type() == QEvent::Close && presentation_) presentation_->close();
+    if (watched == form_->ui()->MinKS && event->type() == QEvent::ContextMenu) {
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        if (request->reason() == QContextMenuEvent::Keyboard) {
+            // One menu, kept: a screen reader that saw it go keeps track of
+            // the window it returns to (a menu deleted at once leaves Orca
+            // in the window that was).
+            if (!contextMenu_) {
+                contextMenu_ = new QMenu(form_);
+                contextMenu_->setObjectName(QStringLiteral("DiagrammMenu"));
+                contextMenu_->addActions(form_->ui()->MinKS->actions());
+            }
+            ExecWithFirstItem(contextMenu_, request->globalPos());
+            return true;
+        }
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         auto* field = qobject_cast<QLineEdit*>(watched);
         auto* key = static_cast<QKeyEvent*>(event);
@@ -90,6 +131,15 @@ bool TFigureCommands::eventFilter(QObject* watched, QEvent* event) {
 }
 
 TFigureCommands::~TFigureCommands() = default;
+
+void TFigureCommands::confirm(const QString& title, const QString& text) {
+    // Made when first needed: the window's own announcer stays its first.
+    if (!announcer_) {
+        announcer_ = new TAnnouncer(form_);
+        announcer_->setObjectName(QStringLiteral("Bestaetigung"));
+    }
+    announcer_->Announce(title, text);
+}
 
 TPraesentation* TFigureCommands::presentation() const { return presentation_; }
 
@@ -103,6 +153,7 @@ void TFigureCommands::copyFigure() {
     data->setImageData(figure.raster(2));
     data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
     QGuiApplication::clipboard()->setMimeData(data);
+    confirm(QStringLiteral("Bild kopieren"), QStringLiteral("Das Bild ist in der Zwischenablage."));
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
@@ -165,6 +216,8 @@ bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {
                    mtError, mbOK, 0);
         return false;
     }
+    confirm(QStringLiteral("Bild speichern"),
+            QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -184,6 +237,11 @@ void TFigureCommands::saveFigure() {
     QStringList filters;
     for (const FileType& t : kFileTypes) filters << QString::fromUtf8(t.filter);
     dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[kStandardType]);
+    // Qt's label of the types has no buddy: it would show its "&", and a
+    // screen reader would not read it with the list.
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+        label->setBuddy(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
     dialog.setDefaultSuffix(QStringLiteral("png"));
     dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
     dialog.selectFile(QStringLiteral("Diagramm.png"));
@@ -200,12 +258,13 @@ void TFigureCommands::saveFigure() {
     withCaption_ = caption->isChecked();
     const QString path = dialog.selectedFiles().constFirst();
     lastFolder_ = QFileInfo(path).absolutePath();
-    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    FileType type = kFileTypes[std::size_t(chosen)];
-    // A name typed with another known extension gets the format its name says.
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    FileType type = kFileTypes[chosen >= 0 ? std::size_t(chosen) : kStandardType];
+    // A name typed with another known extension gets the format its name says
+    // (a PNG at the standard resolution).
     if (const auto named = FigureFormatOfPath(path); named && *named != type.format) {
         for (const FileType& t : kFileTypes)
-            if (t.format == *named) {
+            if (t.format == *named && (t.format != ExportFormat::Png || t.scale == 2)) {
                 type = t;
                 break;
             }
@@ -233,7 +292,8 @@ void TFigureCommands::printFigure() {
     QPrintDialog dialog(&printer, form_);
     dialog.setObjectName(QStringLiteral("DruckenDialog"));
     dialog.setWindowTitle(QStringLiteral("Drucken"));
-    auto* tab = new QWidget;
+    // Made inside the dialog, so that its controls are in the dialog's Tab chain.
+    auto* tab = new QWidget(&dialog);
     tab->setWindowTitle(QStringLiteral("Bild"));
     auto* layout = new QVBoxLayout(tab);
     QCheckBox* caption = CaptionBox(withCaption_, tab);
@@ -255,6 +315,13 @@ void TFigureCommands::printFigure() {
         withCaption_ = kept;
     });
     dialog.setOptionTabs({tab});
+    // Qt puts an added sheet's controls at the end of the dialog's Tab chain,
+    // after its buttons: they follow the sheets' tab bar instead.
+    if (auto* sheets = tab->parentWidget() ? tab->parentWidget()->parentWidget() : nullptr)
+        if (auto* tabs = qobject_cast<QTabWidget*>(sheets)) {
+            QWidget::setTabOrder(tabs->tabBar(), caption);
+            QWidget::setTabOrder(caption, preview);
+        }
     if (dialog.exec() != QDialog::Accepted) return;
     withCaption_ = caption->isChecked();
     printOn(printer);
@@ -269,8 +336,16 @@ void TFigureCommands::showPresentation() {
             const QSize room = screen->availableGeometry().size() * 9 / 10;
             presentation_->resize(presentation_->size().boundedTo(room));
         }
+        // Centred on the screen: placed by the window manager alone it may
+        // reach below the screen.
+        CentreOnScreen(presentation_);
     }
     presentation_->show();
     presentation_->raise();
     presentation_->activateWindow();
+    // Inside the screen once the window manager has placed it.
+    for (const int ms : {300, 1000})
+        QTimer::singleShot(ms, presentation_, [p = presentation_] {
+            if (p) p->fitOnScreen();
+        });
 }

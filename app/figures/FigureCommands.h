@@ -12,6 +12,7 @@ class QPrinter;
 class TForm1;
 class TFigure;
 class TPraesentation;
+class TAnnouncer;
 
 class TFigureCommands : public QObject {
     Q_OBJECT
@@ -46,10 +47,15 @@ class TFigureCommands : public QObject {
 
   private:
     bool writeFile(const QString& path, const QByteArray& bytes);
+    // Has a screen reader say that a command is done.
+    void confirm(const QString& title, const QString& text);
+
     TFigure makeFigure(FigureTarget target) const;
 
     TForm1* form_;
     bool withCaption_ = true;
     QString lastFolder_;
     QPointer<TPraesentation> presentation_;
+    TAnnouncer* announcer_ = nullptr;
+    class QMenu* contextMenu_ = nullptr;  // the diagram's, opened from the keyboard
 };

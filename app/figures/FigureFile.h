@@ -5,8 +5,7 @@
 #include <QString>
 
 struct FigureFileError {
-    QString german;   // the reason, for the error box
-    QString english;  // the reason, for the command line
+    QString german;  // the reason, one German sentence, for the error box and the command line
 };
 
 // Writes `bytes` to `path` through QSaveFile; returns the reason of a failure.

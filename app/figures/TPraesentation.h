@@ -1,6 +1,9 @@
 #pragma once
 // The presentation window: the diagram of the main window as vector at any
-// size, following every new drawing; F11 toggles full screen, Escape leaves it.
+// size, following every new drawing; F11 toggles full screen, Escape leaves it
+// (and else closes the window, as Ctrl+W does).
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
 #include <memory>
 
@@ -21,10 +24,17 @@ class TPraesentation : public QWidget {
   public slots:
     void toggleFullScreen();
     void leaveFullScreen();
+    // Moves (and if need be shrinks) the window so that its frame lies inside
+    // the screen's available area.
+    void fitOnScreen();
 
   protected:
     void changeEvent(QEvent* event) override;
 
   private:
+    void followDescription();
+
     std::unique_ptr<Ui::TPraesentation> ui_;
+    QPointer<TPaintBox> box_;
+    QRect normalGeometry_;  // where it was before full screen
 };

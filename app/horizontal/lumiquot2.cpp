@@ -1,4 +1,5 @@
 // lumiquot2: the diagram with time to the right.
+#include "app/ProgramVersions.h"
 #include "app/Startup.h"
 #include "app/TInfoBox.h"
 #include "app/horizontal/TForm1Horizontal.h"
@@ -6,6 +7,6 @@
 
 int main(int argc, char** argv) {
     return RunLumiquot(
-        argc, argv, "lumiquot2", [] { return new TForm1Horizontal; },
+        argc, argv, {"lumiquot2", LUMIQUOT2_VERSION_STRING}, [] { return new TForm1Horizontal; },
         [](TInfoBox& box) { ApplyInfoBoxSettings12(&box); });
 }

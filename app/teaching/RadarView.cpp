@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 
 #include "app/TForm1.h"
@@ -121,7 +122,11 @@ void RadarView::ShowPaths(const teaching::Radar& r) {
     const KsMapping& m = ks_->Mapping();
     const QPoint lowerLeft(m.PixelX(0.0f), m.PixelY(0.0f, ks_->Height()));
     const QPoint upperRight(m.PixelX(1.0f), m.PixelY(1.0f, ks_->Height()));
-    plot_ = QRect(lowerLeft, upperRight).normalized();
+    // Both corners' rows and columns belong to the plot (QRect::normalized()
+    // would leave out the edge rows of a rectangle given bottom-up).
+    plot_ = QRect(
+        QPoint(std::min(lowerLeft.x(), upperRight.x()), std::min(lowerLeft.y(), upperRight.y())),
+        QPoint(std::max(lowerLeft.x(), upperRight.x()), std::max(lowerLeft.y(), upperRight.y())));
 
     const QPoint event = PixelOf(r.event);
     const QPoint eSent = PixelOf(r.einsteinSent), eBack = PixelOf(r.einsteinBack);

@@ -38,6 +38,10 @@ def run(args, **kw):
     return subprocess.run(args, capture_output=True, text=True, **kw)
 
 
+# The package's version, from the command line.
+PACKAGE_VERSION = [None]
+
+
 def install(build, root):
     shutil.rmtree(root, ignore_errors=True)
     env = dict(os.environ, DESTDIR=root)
@@ -167,8 +171,10 @@ def check_desktop_entries(usr):
         print("desktop-file-validate %s: status %d" % (file, out.returncode))
         for line in (out.stdout + out.stderr).splitlines():
             print("   |", line)
-        if out.returncode != 0 or validator_complaints(out.stdout + out.stderr):
-            fault("%s does not pass desktop-file-validate" % file)
+        # Not even a hint: each one names something a menu shows wrongly
+        # (a second main category puts the entry in two menus).
+        if out.returncode != 0 or (out.stdout + out.stderr).strip():
+            fault("%s: desktop-file-validate is not silent" % file)
         parser = configparser.ConfigParser(interpolation=None, strict=True)
         parser.optionxform = str
         parser.read(path, encoding="utf-8")
@@ -184,7 +190,7 @@ def check_desktop_entries(usr):
             fault("%s: Exec=%s is not an installed program" % (file, program))
         if file != "io.github.lumiquot.%s.desktop" % program:
             fault("%s: the desktop id does not name its program %s" % (file, program))
-        if e.get("Categories") != "Education;Science;Physics;":
+        if e.get("Categories") != "Education;Physics;":
             fault("%s: Categories=%r" % (file, e.get("Categories")))
         if e.get("StartupWMClass") != program:
             fault("%s: StartupWMClass=%r, the window's WM_CLASS instance is %r"
@@ -255,10 +261,13 @@ def check_metainfo(usr, root, source, entries):
                   % (url, png_size(picture), img.get("width"), img.get("height")))
     if comp.find("content_rating") is None or comp.find("releases/release") is None:
         fault("metainfo without content rating or release")
+    elif comp.find("releases/release").get("version") != PACKAGE_VERSION[0]:
+        fault("metainfo: the newest release is %r, the package's version %r"
+              % (comp.find("releases/release").get("version"), PACKAGE_VERSION[0]))
     return binaries
 
 
-def check_man_pages(usr, programs):
+def check_man_pages(usr, programs, versions):
     for p in programs:
         page = os.path.join(usr, "share/man/man1", p + ".1.gz")
         if not os.path.isfile(page):
@@ -274,14 +283,19 @@ def check_man_pages(usr, programs):
         for word in ("--version", "--export", "QT_QPA_PLATFORM", "LC_NUMERIC", "lumiquot.pdf"):
             if word not in out.stdout:
                 fault("manual page %s does not mention %s" % (p, word))
+        # The footer names the program's own version, as --version prints it.
+        footer = out.stdout.strip().splitlines()[-1] if out.stdout.strip() else ""
+        if "%s %s" % (p, versions.get(p)) not in footer:
+            fault("manual page %s: footer %r does not name version %s"
+                  % (p, footer, versions.get(p)))
 
 
-def check_programs(usr, programs, version):
+def check_programs(usr, programs, versions):
     env = {k: v for k, v in os.environ.items()
            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
     for p in programs:
         out = run([os.path.join(usr, "bin", p), "--version"], cwd="/", env=env, timeout=30)
-        expected = "%s %s" % (p, version)
+        expected = "%s %s" % (p, versions.get(p))
         if out.returncode != 0 or out.stdout.strip() != expected or out.stderr:
             fault("%s --version: status %d, %r, stderr %r (expected %r)"
                   % (p, out.returncode, out.stdout, out.stderr, expected))
@@ -295,8 +309,12 @@ def main():
     ap.add_argument("--source", required=True)
     ap.add_argument("--root", required=True)
     ap.add_argument("--guide", required=True, choices=("0", "1"))
-    ap.add_argument("--version", required=True)
+    ap.add_argument("--package-version", required=True)
+    # Each program's version: lumiquot1=1.1,lumiquot2=1.2
+    ap.add_argument("--versions", required=True)
     args = ap.parse_args()
+    PACKAGE_VERSION[0] = args.package_version
+    versions = dict(v.split("=", 1) for v in args.versions.split(","))
     missing = [t for t in ("desktop-file-validate", "appstreamcli", "man")
                if shutil.which(t) is None]
     if missing:
@@ -307,8 +325,8 @@ def main():
     usr = os.path.join(args.root, PREFIX.lstrip("/"))
     entries = check_desktop_entries(usr)
     programs = check_metainfo(usr, args.root, args.source, entries) or []
-    check_man_pages(usr, programs)
-    check_programs(usr, programs, args.version)
+    check_man_pages(usr, programs, versions)
+    check_programs(usr, programs, versions)
     for doc in ("copyright", "changelog.gz"):
         if not os.path.isfile(os.path.join(usr, "share/doc/lumiquot", doc)):
             fault("no %s in share/doc/lumiquot" % doc)

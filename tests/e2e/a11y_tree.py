@@ -258,6 +258,20 @@ def run(x, args, chk):
                ("object:state-changed:showing", "Zeichne") in events,
                "a notification named Zeichne with the description appeared")
 
+    # Zeichne again: the same drawing, the same description, told again.
+    del events[:]
+    x.key("Return")
+    wait_for("an AT-SPI event for the second Zeichne",
+             lambda: pump(0.1) or
+             ("object:property-change:accessible-description", "Zeichne") in events,
+             timeout=10)
+    pump(0.3)
+    chk.expect(diagram.description == desc and
+               ("object:property-change:accessible-description", "Zeichne") in events and
+               ("object:property-change:accessible-description", "Raum-Zeit-Diagramm") in events,
+               "the same drawing again tells of the diagram's and the button's description "
+               "(events: %s)" % events)
+
     # -- Tab to the diagram, arrows move the crosshair, the readout follows
     sfield = one(lambda o: role(o) == "text" and o.name == "S-Koordinaten:", "S readout")
     sfield.queryComponent().grabFocus()

@@ -3,7 +3,7 @@
 format and drawing writes a valid file and exits 0; each bad argument prints
 one line naming the problem, exits 2 and writes nothing.
 
-Usage: export_cli.py PROGRAM
+Usage: export_cli.py PROGRAM VERSION
 """
 import os
 import struct
@@ -13,6 +13,8 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 program = os.path.abspath(sys.argv[1])
+# The program's own version, as its title bar and About box say.
+version = sys.argv[2]
 name = os.path.basename(program)
 faults = []
 
@@ -105,7 +107,7 @@ with tempfile.TemporaryDirectory() as work:
     status, out, err = run(["--export", "w.png", "--v", "0.9", "--T", "9"], work)
     if status != 0 or not os.path.exists(os.path.join(work, "w.png")):
         fault("warning case: status %d" % status)
-    if "warning: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
+    if "Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
         fault("warning case: stderr %r" % err)
 
 # The same for a worksheet: the warning once on stderr, the worksheet written.
@@ -122,13 +124,13 @@ BAD = [
     (["--bogus"], "--bogus"),
     (["--v", "0.5"], "--export"),
     (["--export", "x.gif"], ".png, .svg, .pdf"),
-    (["--export", "x.png", "--v", "0.505"], "0.01 to 0.99"),
-    (["--export", "x.png", "--k", "0.5"], "1.01 to 5.00"),
-    (["--export", "x.png", "--T", "11"], "1.0 to 10.0"),
+    (["--export", "x.png", "--v", "0.505"], "0.01 bis 0.99"),
+    (["--export", "x.png", "--k", "0.5"], "1.01 bis 5.00"),
+    (["--export", "x.png", "--T", "11"], "1.0 bis 10.0"),
     (["--export", "x.png", "--v", "0.5", "--k", "2"], "--k"),
     (["--export", "x.png", "--show", "alles"], "ks, w2, zeichne, gz, go, ks2"),
     (["--export", "x.png", "--u", "0.6"], "--show addition"),
-    (["--export", "x.png", "--scale", "3"], "1, 2 or 4"),
+    (["--export", "x.png", "--scale", "3"], "1, 2 oder 4"),
     (["--export", "x.pdf", "--scale", "2"], "--scale"),
     (["--export", "fehlt/x.png"], "fehlt/x.png"),
     (["--export", "ordner.svg"], "ordner.svg"),
@@ -159,10 +161,10 @@ for args, names in BAD:
 # --help lists the options, --version answers; neither needs a display.
 with tempfile.TemporaryDirectory() as work:
     status, out, err = run(["--help"], work)
-    if status != 0 or "--export FILE" not in out or "--no-caption" not in out:
+    if status != 0 or "--export DATEI" not in out or "--no-caption" not in out:
         fault("--help: status %d, %r" % (status, out))
     status, out, err = run(["--version"], work)
-    if status != 0 or "1.0.0.0" not in out:
+    if status != 0 or out != "%s %s\n" % (name, version):
         fault("--version: status %d, %r" % (status, out))
 
 if faults:

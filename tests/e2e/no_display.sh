@@ -3,11 +3,12 @@
 # says so in one line on stderr and exits with a plain non-zero status: no
 # abort, no signal, no core file. --version and --help need no display at all.
 #
-# Usage: no_display.sh <program>
+# Usage: no_display.sh <program> <its version>
 set -u
 
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 name=$(basename "$program")
+version=$2
 if [ ! -x "$program" ]; then
     echo "FAULT: $program is not an executable"
     exit 1
@@ -63,8 +64,12 @@ expect_clear_failure() {
     if [ "$lines" -ne 1 ]; then
         fault "$what: $lines lines on stderr, expected one"
     fi
-    if ! grep -qi 'display' "$work/err"; then
+    if ! grep -q 'Anzeige' "$work/err"; then
         fault "$what: stderr does not mention the display"
+    fi
+    # German only: the platform's English complaints stay out of the line.
+    if grep -qi 'could not\|cannot\|connect' "$work/err"; then
+        fault "$what: English words in the message"
     fi
     for core in "$work"/core*; do
         if [ -e "$core" ]; then
@@ -90,8 +95,10 @@ for option in --version --help; do
     [ "$status" -eq 0 ] || fault "$option: exit status $status"
     [ -s "$work/err" ] && fault "$option: wrote to stderr: $(head -n 1 "$work/err")"
     case $option in
-        --version) grep -q '1\.0\.0\.0' "$work/out" || fault "--version does not print 1.0.0.0" ;;
-        --help) grep -qi 'usage' "$work/out" || fault "--help prints no usage" ;;
+        --version)
+            want="$name $version"
+            [ "$(cat "$work/out")" = "$want" ] || fault "--version does not print $want" ;;
+        --help) grep -q '^Aufruf: ' "$work/out" || fault "--help prints no usage" ;;
     esac
 done
 

@@ -4,7 +4,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -59,7 +61,7 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
     ASSERT_GE(bar.size(), 2);
     EXPECT_EQ(bar.first(), ui().Datei1->menuAction());
     EXPECT_EQ(bar.last(), ui().Hilfe1->menuAction());
-    EXPECT_EQ(ui().Datei1->title(), "Datei");
+    EXPECT_EQ(ui().Datei1->title(), "&Datei");  // Alt+D
     const MenuItem expected[] = {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
@@ -160,7 +162,18 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     const QString path = dir.filePath(QStringLiteral("bild"));
     bool checkedAtFirst = false;
     QStringList filters;
+    QString firstChosen, typeLabel;
+    QWidget* typeBuddy = nullptr;
+    QWidget* typeCombo = nullptr;
     WhenShown<QFileDialog>([&](QFileDialog* d) {
+        firstChosen = d->selectedNameFilter();
+        // The label of the types is tied to its list: no "&" shown, and a
+        // screen reader reads it with the list.
+        if (auto* label = d->findChild<QLabel*>(QStringLiteral("fileTypeLabel"))) {
+            typeLabel = label->text();
+            typeBuddy = label->buddy();
+        }
+        typeCombo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
         auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->text(), "Mit &Beschriftung");
@@ -177,8 +190,14 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     });
     commands->saveFigure();
     EXPECT_TRUE(checkedAtFirst);
-    EXPECT_EQ(filters.size(), 5);
-    EXPECT_EQ(filters.value(3), "SVG-Vektorgrafik (*.svg)");
+    EXPECT_EQ(filters, QStringList({"PNG-Bild, einfache Auflösung (*.png)",
+                                    "PNG-Bild, doppelte Auflösung (Standard) (*.png)",
+                                    "PNG-Bild, vierfache Auflösung (*.png)",
+                                    "SVG-Vektorgrafik (*.svg)", "PDF-Dokument, A4 (*.pdf)"}));
+    EXPECT_EQ(firstChosen, filters.value(1));
+    EXPECT_EQ(typeLabel, "Datei&typ:");
+    EXPECT_NE(typeCombo, nullptr);
+    EXPECT_EQ(typeBuddy, typeCombo);
     // Saved as SVG (its type's extension added), without the caption.
     QFile saved(path + QStringLiteral(".svg"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
@@ -240,6 +259,56 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
                         .contains(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(r.kind)))
             << r.kind;
+// The file a name typed in the save dialog gives: a bare name takes the
+// extension of the type last chosen (the first type too, chosen again after
+// another), and a name with a known extension in any case is saved in the
+// format that extension names, whichever type is chosen.
+TEST_P(FigureCommands, TheTypedNameAndTheChosenTypeDecideTheFile) {
+    auto* commands = form->findChild<TFigureCommands*>();
+    ASSERT_NE(commands, nullptr);
+    QTest::mouseClick(ui().KS2Btn, Qt::LeftButton);
+    struct Row {
+        std::vector<int> chosen;  // the types chosen one after the other
+        const char* typed;
+        const char* file;
+        const char* format;  // as QImageReader names it; "pdf" for a PDF
+        int width;           // of a PNG
+    };
+    const Row rows[] = {
+        {{3, 0}, "bild", "bild.png", "png", 952}, {{4, 1}, "bild", "bild.png", "png", 476},
+        {{3}, "bild", "bild.svg", "svg", 0},      {{0}, "bild.PDF", "bild.PDF", "pdf", 0},
+        {{2}, "bild.Svg", "bild.Svg", "svg", 0},  {{4}, "bild.PNG", "bild.PNG", "png", 952},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.file);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        WhenShown<QFileDialog>([&](QFileDialog* d) {
+            const QStringList filters = d->nameFilters();
+            for (int i : r.chosen) {
+                d->selectNameFilter(filters.value(i));
+                emit d->filterSelected(filters.value(i));
+            }
+            auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(dir.filePath(QString::fromLatin1(r.typed)));
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        commands->saveFigure();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{r.file});
+        QFile saved(dir.filePath(QString::fromLatin1(r.file)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        const QByteArray bytes = saved.readAll();
+        const std::string format = r.format;
+        if (format == "pdf") {
+            EXPECT_TRUE(bytes.startsWith("%PDF-"));
+        } else if (format == "svg") {
+            EXPECT_TRUE(ReadSvg(bytes).wellFormed);
+        } else {
+            const QImage png = QImage::fromData(bytes, "PNG");
+            EXPECT_TRUE(bytes.startsWith("\x89PNG"));
+            EXPECT_EQ(png.width(), r.width);
+        }
     }
 }
 
@@ -353,6 +422,45 @@ TEST_P(FigureCommands, PresentationFollowsEveryDrawingAndTogglesFullScreen) {
     ui().Praesentation1->trigger();
     EXPECT_NE(commands->presentation(), nullptr);
     EXPECT_TRUE(commands->presentation()->isVisible());
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+  public:
+    explicit PaintCounter(QWidget* w) { w->installEventFilter(this); }
+    int count = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// The presentation repaints by itself after each drawing, nothing else
+// asking it to (a grab() would repaint it anyway, so paint events are counted).
+TEST_P(FigureCommands, PresentationRepaintsByItselfAfterADrawing) {
+    auto* commands = form->findChild<TFigureCommands*>();
+    ui().Praesentation1->trigger();
+    TPraesentation* p = commands->presentation();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(p));
+    auto* view = p->findChild<TFigureView*>(QStringLiteral("Bild"));
+    ASSERT_NE(view, nullptr);
+    PaintCounter painted(view);
+    QTest::qWait(50);
+    painted.count = 0;
+    // Without a drawing it stays as it is.
+    QTest::qWait(50);
+    EXPECT_EQ(painted.count, 0);
+    for (QAbstractButton* button :
+         {static_cast<QAbstractButton*>(ui().KSBtn), static_cast<QAbstractButton*>(ui().KS2Btn),
+          static_cast<QAbstractButton*>(ui().KS2Btn)}) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        painted.count = 0;
+        button->click();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return painted.count > 0; }, 2000));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, FigureCommands, ::testing::Values(Build::V11, Build::V12),

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QMimeData>
 #include <QProcess>
@@ -21,6 +22,7 @@
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureCommands.h"
+#include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
 #include "platform/LineRaster.h"
 #include "platform/PictureReplay.h"
@@ -441,6 +443,8 @@ class FigureSaveFailure : public ::testing::Test {
     QString old;
 };
 
+// Root writes into read-only folders: CTest runs this case again as an
+// unprivileged user (tests/gui/unprivileged.sh), so that it runs under root too.
 TEST_F(FigureSaveFailure, ReadOnlyFolder) {
     if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
@@ -467,6 +471,49 @@ TEST_F(FigureSaveFailure, DiskFull) {
     EXPECT_FALSE(saved_ok);
     ExpectErrorBox(answer, QStringLiteral("Datenträger voll"));
     ExpectOldIntactAndNothingElse();
+}
+
+TEST_F(FigureSaveFailure, AWriteCutShortAtTheEndIsReported) {
+    // Fewer bytes than the file's write buffer holds are accepted by write()
+    // and reach the disk only at the end, when the buffer is flushed: under a
+    // file size limit below them only that last step fails, and only part of
+    // the bytes would be written.
+    const QByteArray bytes(10000, 'x');
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::optional<FigureFileError> error = WriteFigureFile(old, bytes);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->german.contains(QStringLiteral("Datenträger voll")))
+        << error->german.toStdString();
+    ExpectOldIntactAndNothingElse();
+}
+
+// A commit whose renaming is refused: another user's file in a sticky folder
+// may be written but not replaced. tests/gui/unprivileged.sh makes such a
+// file as root and runs this case as nobody.
+TEST(FigureFile, ACommitRefusedKeepsTheOldFile) {
+    const QString path = qEnvironmentVariable("LUMIQUOT_FOREIGN_FILE");
+    if (path.isEmpty()) GTEST_SKIP() << "needs another user's file in a sticky folder";
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray contents = before.readAll();
+    before.close();
+    const std::optional<FigureFileError> error = WriteFigureFile(path, QByteArray("new"));
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(
+        error->german.startsWith(QStringLiteral("Die Datei konnte nicht fertig geschrieben")))
+        << error->german.toStdString();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), contents);
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QFileInfo(path).fileName()});
 }
 
 TEST_F(FigureSaveFailure, FolderMissingAndNameOfAFolder) {

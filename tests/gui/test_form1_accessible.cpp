@@ -119,6 +119,26 @@ TEST_P(AccessibleTest, ScrollBarsTellTheValueTheySetAsTheFieldShowsIt) {
     EXPECT_EQ(ui().lumiquotEdit->text(), "  2.0000");
     A(ui().vScroll)->valueInterface()->setCurrentValue(7.0);
     EXPECT_EQ(ui().vScroll->value(), 99);
+    // The nearest value wins; exactly halfway between two (T = 1.25 between
+    // 1.2 and 1.3, both the nearest doubles) the lower one, unless the bar
+    // stands on one of the two already.
+    const struct {
+        QScrollBar* bar;
+        int from;
+        double value;
+        int to;
+    } sets[] = {
+        {ui().TScroll, 20, 1.25, 12}, {ui().TScroll, 10, 1.25, 12},    {ui().TScroll, 12, 1.25, 12},
+        {ui().TScroll, 13, 1.25, 13}, {ui().TScroll, 50, 1.26, 13},    {ui().TScroll, 50, 1.24, 12},
+        {ui().TScroll, 50, 0.2, 10},  {ui().kScroll, 300, 4.994, 499},
+    };
+    for (const auto& r : sets) {
+        SCOPED_TRACE(testing::Message() << r.bar->objectName().toStdString() << " from " << r.from
+                                        << " to " << r.value);
+        r.bar->setValue(r.from);
+        A(r.bar)->valueInterface()->setCurrentValue(r.value);
+        EXPECT_EQ(r.bar->value(), r.to);
+    }
 }
 
 TEST_P(AccessibleTest, TheDiagramDescribesWhatIsDrawn) {

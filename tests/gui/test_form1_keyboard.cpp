@@ -218,6 +218,10 @@ TEST_P(KeyboardTest, EnterAndKeypadEnterClickTheFocusedButton) {
             // With Ctrl it is not a click.
             QTest::keyClick(r.button, key, mods | Qt::ControlModifier);
             EXPECT_EQ(done.size(), 1);
+            // A held key repeats its press: still the one click.
+            QKeyEvent repeated(QEvent::KeyPress, key, mods, QString(), true);
+            QApplication::sendEvent(r.button, &repeated);
+            EXPECT_EQ(done.size(), 1);
         }
     }
 }
@@ -266,6 +270,42 @@ TEST_P(KeyboardTest, F10AndALoneAltEnterTheMenuBarVisibly) {
     QTest::keyClick(ui().lumiquotEdit, Qt::Key_F10);
     EXPECT_TRUE(first->menu()->isVisible());
     first->menu()->close();
+}
+
+// F10 selects the first menu that can be opened: disabled and hidden ones
+// are passed over.
+TEST_P(KeyboardTest, F10PassesOverMenusThatCannotOpen) {
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QMenuBar* bar = ui().MainMenu1;
+    const QList<QAction*> menus = bar->actions();
+    ASSERT_GE(menus.size(), 3);
+    enum Off { Disabled, Hidden };
+    const struct {
+        std::vector<std::pair<int, Off>> off;
+        int selected;
+    } rows[] = {
+        {{{0, Disabled}}, 1},
+        {{{0, Hidden}}, 1},
+        {{{0, Disabled}, {1, Disabled}}, 2},
+        {{{0, Hidden}, {1, Disabled}}, 2},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.selected);
+        for (const auto& [i, how] : r.off) {
+            if (how == Disabled) menus[i]->setEnabled(false);
+            if (how == Hidden) menus[i]->setVisible(false);
+        }
+        ui().lumiquotEdit->setFocus();
+        QTest::keyClick(ui().lumiquotEdit, Qt::Key_F10);
+        EXPECT_EQ(bar->activeAction(), menus[r.selected]);
+        if (QMenu* open = menus[r.selected]->menu()) open->close();
+        QTest::keyClick(bar, Qt::Key_Escape);
+        for (QAction* a : menus) {
+            a->setEnabled(true);
+            a->setVisible(true);
+        }
+    }
 }
 
 TEST_P(KeyboardTest, AFocusedScrollBarShowsAFrame) {

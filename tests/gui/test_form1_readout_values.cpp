@@ -52,14 +52,14 @@ class ReadoutValues : public Form1Test {
     float WorldOfColumn(int column) {
         const TKoordinatensystem* ks = ui().MinKS;
         const int width = ks->width() - 2 * 30 - 20;
-        const float range = static_cast<float>(std::fabs(Extended(ks->x2()) - ks->x1()));
+        const float range = static_cast<float>(Fabs(Extended(ks->x2()) - ks->x1()));
         const float f = static_cast<float>(Extended(column - 30 - 20) / width);
         return static_cast<float>(Extended(f) * range + ks->x1());
     }
     float WorldOfRow(int row) {
         const TKoordinatensystem* ks = ui().MinKS;
         const int height = ks->height() - 2 * 30;
-        const float range = static_cast<float>(std::fabs(Extended(ks->y2()) - ks->y1()));
+        const float range = static_cast<float>(Fabs(Extended(ks->y2()) - ks->y1()));
         const float f = static_cast<float>(Extended(ks->height() - row - 30) / height);
         return static_cast<float>(Extended(f) * range + ks->y1());
     }
@@ -75,7 +75,7 @@ class ReadoutValues : public Form1Test {
         const float place = horizontal() ? wy : wx;
         const float time = horizontal() ? wx : wy;
         const float v = ui().vEDit->text().trimmed().toFloat();
-        const Extended g = std::sqrt(Extended(1) - Extended(v) * v);
+        const Extended g = Sqrt(Extended(1) - Extended(v) * v);
         const float tp = static_cast<float>((Extended(time) - Extended(v) * place) / g);
         const float xp = static_cast<float>((Extended(place) - Extended(v) * time) / g);
         return {QStringLiteral("(t=%1; x=%2)").arg(Text(time), Text(place)),

@@ -8,6 +8,7 @@
 #include <set>
 #include <utility>
 
+#include "app/figures/FigureView.h"
 #include "platform/PaintBox.h"
 #include "platform/PictureReplay.h"
 
@@ -134,6 +135,80 @@ TEST(PictureReplay, TextCellIsFilledOnlyWhereItHidesSomething) {
     EXPECT_NE(image.pixel(11, 30), 0xFF0000FFu);
     // The background is the picture's, everywhere outside lines and texts.
     EXPECT_EQ(image.pixel(50, 5), ColorToQColor(c.background()).rgb());
+}
+
+// A line in a pen mode that combines pen and background unevenly comes out in
+// the colour the mode gives on the background, by the modes' own formulas.
+TEST(PictureReplay, PenModeLinesTakeTheModesColourOnTheBackground) {
+    const std::uint32_t pen = 0x336699, mask = 0xFFFFFF;
+    const struct {
+        TPenMode mode;
+        const char* name;
+        std::uint32_t (*model)(std::uint32_t p, std::uint32_t d);
+    } rows[] = {
+        {pmNotCopy, "pmNotCopy", [](std::uint32_t p, std::uint32_t) { return ~p; }},
+        {pmNot, "pmNot", [](std::uint32_t, std::uint32_t d) { return ~d; }},
+        {pmMaskPenNot, "pmMaskPenNot", [](std::uint32_t p, std::uint32_t d) { return p & ~d; }},
+        {pmMergePenNot, "pmMergePenNot", [](std::uint32_t p, std::uint32_t d) { return p | ~d; }},
+        {pmMaskNotPen, "pmMaskNotPen", [](std::uint32_t p, std::uint32_t d) { return ~p & d; }},
+        {pmMergeNotPen, "pmMergeNotPen", [](std::uint32_t p, std::uint32_t d) { return ~p | d; }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        TPaintBox box;
+        box.resize(40, 30);
+        box.Erase();
+        TCanvas& canvas = box.Canvas();
+        // TColor holds red in its low byte.
+        canvas.Pen.Color = RGBColor(pen >> 16, (pen >> 8) & 0xFF, pen & 0xFF);
+        canvas.Pen.Mode = r.mode;
+        canvas.MoveTo(3, 10);
+        canvas.LineTo(30, 10);
+        const std::uint32_t background = ColorToQColor(canvas.background()).rgb() & mask;
+        QImage image(40, 30, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter p(&image);
+        TPictureReplay(canvas).paint(p);
+        p.end();
+        const std::uint32_t want = 0xFF000000u | (r.model(pen, background) & mask);
+        EXPECT_EQ(image.pixel(15, 10), want) << std::hex << image.pixel(15, 10) << " " << want;
+        // The canvas's own pixels agree.
+        EXPECT_EQ(canvas.image().pixel(15, 10) | 0xFF000000u, want);
+    }
+}
+
+// A dotted line in the presentation, four screen pixels to one of the
+// picture, with thicker lines: still one step of the picture on, one off.
+TEST(PictureReplay, DottedLinesKeepTheirStepsAtEveryLineWidth) {
+    TPaintBox box;
+    box.resize(40, 30);
+    box.Erase();
+    TCanvas& canvas = box.Canvas();
+    canvas.Pen.Color = clRed;
+    canvas.Pen.Style = psDot;
+    canvas.MoveTo(2, 12);
+    canvas.LineTo(37, 12);
+    TFigureView view;
+    view.setCanvas(&canvas);
+    view.resize(160, 120);
+    view.setSmooth(false);
+    ASSERT_EQ(view.scale(), 4.0);
+    const QRgb kRed = qRgb(255, 0, 0);
+    for (int width : {1, 2, 3}) {
+        SCOPED_TRACE(width);
+        view.setLineWidth(width);
+        const QImage shown = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The canvas sets every other pixel from the line's first (2, 4, ...,
+        // 36); inside each picture pixel, away from its edges, the line's
+        // middle (the screen row above or below it) is red exactly there.
+        for (int x = 2; x <= 37; ++x)
+            for (int dx : {1, 2}) {
+                const bool on = x % 2 == 0 && x < 37;
+                const bool red = shown.pixel(4 * x + dx, 4 * 12 + 1) == kRed ||
+                                 shown.pixel(4 * x + dx, 4 * 12 + 2) == kRed;
+                EXPECT_EQ(red, on) << "picture pixel " << x << " + " << dx;
+            }
+    }
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ TEST_P(RadarReadout, ThreeLinesForATableOfPixelsAndSpeeds) {
     // Plot corners and middle, near the world lines, the margins and the
     // control's edges (t or x below 0 or above 20), one event above Zweistein's
     // line and one below it.
-    const Pixel pixels[] = {{50, 446},  {446, 30},  {50, 30},   {446, 446}, {248, 238},
-                            {60, 400},  {300, 100}, {120, 250}, {400, 420}, {0, 0},
-                            {475, 475}, {20, 460},  {47, 12},   {447, 447}, {51, 445}};
+    // The plot's edge rows and columns, and one pixel outside each.
+    const Pixel pixels[] = {{50, 446},  {446, 30},  {50, 30},   {446, 446}, {248, 238}, {60, 400},
+                            {300, 100}, {120, 250}, {400, 420}, {0, 0},     {475, 475}, {20, 460},
+                            {47, 12},   {447, 447}, {51, 445},  {50, 238},  {446, 238}, {248, 30},
+                            {248, 446}, {49, 238},  {447, 238}, {248, 29},  {248, 447}};
     SwitchOn();
     const std::string sep = Separator();
     for (int speed : {1, 50, 99}) {
@@ -67,6 +69,8 @@ TEST_P(RadarReadout, ThreeLinesForATableOfPixelsAndSpeeds) {
             EXPECT_EQ(Text("RadarEinsteinEdit"), want.einstein);
             EXPECT_EQ(Text("RadarZweisteinEdit"), want.zweistein);
             EXPECT_EQ(Text("RadarProduktEdit"), want.product);
+            // The light paths show for a pointer in the plot, its edges included.
+            EXPECT_EQ(form->Teaching()->Radar()->PathsShown(), model::InPlot(p.c, p.r));
             // Each line fits its field.
             for (const char* name :
                  {"RadarEinsteinEdit", "RadarZweisteinEdit", "RadarProduktEdit"}) {
@@ -123,7 +127,7 @@ class RadarPaths : public RadarTest {
     QPointF PixelOf(model::Point e) {
         const KsMapping& m = ui().MinKS->Mapping();
         const float wx = horizontal() ? e.time : e.place, wy = horizontal() ? e.place : e.time;
-        const int row = 476 - (RoundHalfEven(LD(m.FHoehe) * m.NormY(wy)) + 30);
+        const int row = 476 - (int(std::nearbyint(LD(m.FHoehe) * m.NormY(wy))) + 30);
         return QPointF(m.PixelX(m.NormX(wx)), row);
     }
     using LD = long double;
@@ -212,6 +216,56 @@ TEST_P(RadarPaths, DrawnOverThePictureOnlyAlongTheFourPathsAndGone) {
     EXPECT_EQ(ui().MinKS->Canvas().image(), picture);
 }
 
+// Each tick across a world line ends exactly on the pixels the model gives:
+// the event's pixel (its row rounded to the nearest, ties to even) five pixels
+// either way across the line. The table holds events whose rows lie half a
+// pixel or more above a whole one, where cutting off would differ.
+TEST_P(RadarPaths, TicksEndOnTheModelsPixels) {
+    StepTo(ui().vScroll, 50);
+    ui().BitBtn1->click();
+    const QImage before = Shown();
+    SwitchOn();
+    const float v = ui().vEDit->Number();
+    const QColor colors[2] = {ColorToQColor(RadarView::kEinsteinColor),
+                              ColorToQColor(RadarView::kZweisteinColor)};
+    const QRect plot(50, 30, 397, 417);
+    const LD g = std::sqrt(1.0L - LD(v) * LD(v));
+    // Along each world line from the origin: Einstein's (0, 1), Zweistein's
+    // at his time 1.
+    const model::Point along[2] = {{0.0f, 1.0f}, {float(LD(v) / g), float(1.0L / g)}};
+    int roundedUp = 0;
+    for (const QPoint p : {QPoint(220, 210), QPoint(120, 300), QPoint(400, 60), QPoint(301, 177),
+                           QPoint(163, 95), QPoint(377, 333), QPoint(90, 120)}) {
+        Move(p.x(), p.y());
+        ASSERT_TRUE(form->Teaching()->Radar()->PathsShown());
+        const QImage shown = Shown();
+        const model::Point e = EventAt(p.x(), p.y());
+        const model::RadarEvents w = model::RadarEventsOf(v, e.place, e.time);
+        const model::Point ends[4] = {w.eSent, w.eBack, w.zSent, w.zBack};
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(testing::Message()
+                         << "pointer " << p.x() << "," << p.y() << " tick " << i);
+            const QPointF at = PixelOf(ends[i]);
+            if (!plot.contains(at.toPoint())) continue;
+            const QPointF o = PixelOf({0.0f, 0.0f}), d = PixelOf(along[i / 2]) - o;
+            const double len = std::hypot(d.x(), d.y());
+            const QPoint off(int(std::lround(-d.y() / len * 5.0)),
+                             int(std::lround(d.x() / len * 5.0)));
+            for (const QPoint end : {at.toPoint() - off, at.toPoint() + off}) {
+                EXPECT_EQ(QColor(shown.pixel(end)), colors[i / 2])
+                    << "end " << end.x() << "," << end.y();
+            }
+            const float wy = horizontal() ? ends[i].place : ends[i].time;
+            const LD row = LD(ui().MinKS->Mapping().FHoehe) * ui().MinKS->Mapping().NormY(wy);
+            roundedUp += std::trunc(row) != std::nearbyint(row);
+        }
+    }
+    // The table reaches ticks whose rows are rounded up.
+    EXPECT_GT(roundedUp, 0);
+    Move(20, 20);
+    EXPECT_EQ(Shown(), before);
+}
+
 TEST_P(RadarPaths, ClosingTheToolWindowSwitchesTheCommandOff) {
     SwitchOn();
     EXPECT_TRUE(Box()->isVisible());
@@ -280,7 +334,7 @@ TEST_P(AnsichtMenu, BeforeHilfeWithCheckableCommandsOffAtStart) {
     const qsizetype hilfe = top.indexOf(ui().Hilfe1->menuAction());
     ASSERT_GE(hilfe, 1);
     EXPECT_EQ(top[hilfe - 1], ui().Ansicht1->menuAction());
-    EXPECT_EQ(ui().Ansicht1->title(), "Ansicht");
+    EXPECT_EQ(ui().Ansicht1->title(), "&Ansicht");  // Alt+A
     // The two first; further commands follow them.
     const QList<QAction*> items = ui().Ansicht1->actions();
     ASSERT_GE(items.size(), 4);

@@ -24,6 +24,13 @@ DiagramFacts Facts(DrawingKind d, bool timeUp = true, LightPaths light = LightPa
     return f;
 }
 
+DiagramFacts Train(DiagramFacts f, int sent, int received, int echoed) {
+    f.flashesSent = sent;
+    f.flashesReceived = received;
+    f.echoesReceived = echoed;
+    return f;
+}
+
 struct Row {
     const char* name;
     DiagramFacts facts;
@@ -70,6 +77,29 @@ const Row kRows[] = {
      "x = 2.0000, t = 4.0000. Einstein empfängt das reflektierte Signal zum Zeitpunkt 6.0003. "
      "Reflektierter Lichtblitz wird von Einstein nicht innerhalb des Diagramms empfangen! "
      "Zeit nach rechts, Ort nach oben."},
+    {"train", Train(Facts(DrawingKind::Zeichne), 9, 5, 2),
+     "Lichtblitz-Konstruktion mit v = 0.5000, k = 1.7321, T = 2.0000. Zweistein empfängt "
+     "Lichtblitz (nach seiner Uhr): 3.4642. Reflexions-Ereignis (von Einstein aus gemessen): "
+     "x = 2.0000, t = 4.0000. Einstein empfängt das reflektierte Signal zum Zeitpunkt 6.0003. "
+     "Blitzfolge: 9 Blitze im Abstand T = 2.0000; Zweistein empfängt 5 davon im Diagramm, im "
+     "Abstand kT nach seiner Uhr; Einstein empfängt 2 Echos, im Abstand k²T. "
+     "Zeit nach oben, Ort nach rechts."},
+    // One of each: the nouns in the singular.
+    {"train_one_echo", Train(Facts(DrawingKind::Zeichne, false), 1, 1, 1),
+     "Lichtblitz-Konstruktion mit v = 0.5000, k = 1.7321, T = 2.0000. Zweistein empfängt "
+     "Lichtblitz (nach seiner Uhr): 3.4642. Reflexions-Ereignis (von Einstein aus gemessen): "
+     "x = 2.0000, t = 4.0000. Einstein empfängt das reflektierte Signal zum Zeitpunkt 6.0003. "
+     "Blitzfolge: 1 Blitz im Abstand T = 2.0000; Zweistein empfängt 1 davon im Diagramm, im "
+     "Abstand kT nach seiner Uhr; Einstein empfängt 1 Echo, im Abstand k²T. "
+     "Zeit nach rechts, Ort nach oben."},
+    // Not even the first flash arrives: the train still says what was sent.
+    {"train_none_received",
+     Train(Facts(DrawingKind::Zeichne, true, LightPaths::NotReceived), 9, 0, 0),
+     "Lichtblitz-Konstruktion mit v = 0.5000, k = 1.7321, T = 2.0000. Zweistein empfängt "
+     "Lichtblitz (nach seiner Uhr): 3.4642. Lichtblitz wird von Zweistein nicht innerhalb des "
+     "Diagramms empfangen! Blitzfolge: 9 Blitze im Abstand T = 2.0000; Zweistein empfängt 0 "
+     "davon im Diagramm, im Abstand kT nach seiner Uhr; Einstein empfängt 0 Echos, im Abstand "
+     "k²T. Zeit nach oben, Ort nach rechts."},
     {"twins",
      [] {
          DiagramFacts f = Facts(DrawingKind::Zwillinge);

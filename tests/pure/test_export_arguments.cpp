@@ -88,44 +88,44 @@ struct Refused {
 };
 
 const Refused kRefused[] = {
-    {"--bogus", "--bogus", "--export FILE"},
-    {"stray", "stray", "--export FILE"},
-    {"--v 0.5", "--v", "--export FILE"},
-    {"--no-caption", "--no-caption", "--export FILE"},
-    {"--export", "--export", ".png, .svg or .pdf"},
+    {"--bogus", "--bogus", "--export DATEI"},
+    {"stray", "„stray“", "--export DATEI"},
+    {"--v 0.5", "--v", "--export DATEI"},
+    {"--no-caption", "--no-caption", "--export DATEI"},
+    {"--export", "--export", ".png, .svg oder .pdf"},
     {"--export x.gif", "x.gif", ".png, .svg, .pdf"},
-    {"--export x", "'x'", ".png, .svg, .pdf"},
-    {"--export x.png --v 0.005", "0.005", "0.01 to 0.99 in steps of 0.01"},
-    {"--export x.png --v 0.505", "0.505", "0.01 to 0.99 in steps of 0.01"},
-    {"--export x.png --v 1", "'1'", "0.01 to 0.99 in steps of 0.01"},
-    {"--export x.png --v 0", "'0'", "0.01 to 0.99"},
-    {"--export x.png --v -0.5", "-0.5", "0.01 to 0.99"},
-    {"--export x.png --v 0.5x", "0.5x", "0.01 to 0.99"},
-    {"--export x.png --v 0.5.0", "0.5.0", "0.01 to 0.99"},
-    {"--export x.png --v", "--v", "0.01 to 0.99"},
-    {"--export x.png --k 1", "'1'", "1.01 to 5.00 in steps of 0.01"},
-    {"--export x.png --k 5.01", "5.01", "1.01 to 5.00"},
-    {"--export x.png --T 0.9", "0.9", "1.0 to 10.0 in steps of 0.1"},
-    {"--export x.png --T 2.05", "2.05", "1.0 to 10.0 in steps of 0.1"},
-    {"--export x.png --T 10.1", "10.1", "1.0 to 10.0"},
-    {"--export x.png --T ,", "','", "1.0 to 10.0"},
-    {"--export x.png --v 0.5 --k 2", "--v and --k", "one of them"},
+    {"--export x", "„x“", ".png, .svg, .pdf"},
+    {"--export x.png --v 0.005", "0.005", "0.01 bis 0.99 in Schritten von 0.01"},
+    {"--export x.png --v 0.505", "0.505", "0.01 bis 0.99 in Schritten von 0.01"},
+    {"--export x.png --v 1", "„1“", "0.01 bis 0.99 in Schritten von 0.01"},
+    {"--export x.png --v 0", "„0“", "0.01 bis 0.99"},
+    {"--export x.png --v -0.5", "-0.5", "0.01 bis 0.99"},
+    {"--export x.png --v 0.5x", "0.5x", "0.01 bis 0.99"},
+    {"--export x.png --v 0.5.0", "0.5.0", "0.01 bis 0.99"},
+    {"--export x.png --v", "--v", "0.01 bis 0.99"},
+    {"--export x.png --k 1", "„1“", "1.01 bis 5.00 in Schritten von 0.01"},
+    {"--export x.png --k 5.01", "5.01", "1.01 bis 5.00"},
+    {"--export x.png --T 0.9", "0.9", "1.0 bis 10.0 in Schritten von 0.1"},
+    {"--export x.png --T 2.05", "2.05", "1.0 bis 10.0 in Schritten von 0.1"},
+    {"--export x.png --T 10.1", "10.1", "1.0 bis 10.0"},
+    {"--export x.png --T ,", "„,“", "1.0 bis 10.0"},
+    {"--export x.png --v 0.5 --k 2", "--v und --k", "eine von beiden"},
     {"--export x.png --show zeichnen", "zeichnen", "ks, w2, zeichne, gz, go, ks2"},
     {"--export x.png --show KS", "KS", "ks, w2, zeichne, gz, go, ks2"},
+    {"--export x.png --scale 3", "„3“", "1, 2 oder 4"},
     {"--export x.png --show Zwillinge", "Zwillinge", "ks2, zwillinge, addition"},
-    {"--export x.png --show addition --u 1", "'1'", "0.01 to 0.99 in steps of 0.01"},
-    {"--export x.png --show addition --u 0", "'0'", "0.01 to 0.99"},
-    {"--export x.png --show addition --u 0.605", "0.605", "0.01 to 0.99"},
-    {"--export x.png --show addition --u", "--u", "0.01 to 0.99"},
+    {"--export x.png --show addition --u 1", "„1“", "0.01 bis 0.99 in Schritten von 0.01"},
+    {"--export x.png --show addition --u 0", "„0“", "0.01 bis 0.99"},
+    {"--export x.png --show addition --u 0.605", "0.605", "0.01 bis 0.99"},
+    {"--export x.png --show addition --u", "--u", "0.01 bis 0.99"},
     {"--export x.png --u 0.6", "--u", "--show addition"},
     {"--export x.png --show zwillinge --u 0.6", "--u", "--show addition"},
-    {"--u 0.6", "--u", "--export FILE"},
-    {"--export x.png --scale 3", "'3'", "1, 2 or 4"},
+    {"--u 0.6", "--u", "--export DATEI"},
     {"--export x.svg --scale 2", "--scale", ".png"},
-    {"--export x.png --v 0.5 --v 0.6", "--v", "twice"},
-    {"--export x.png --export y.png", "--export", "twice"},
-    {"--export x.png --no-caption=1", "--no-caption", "no value"},
-    {"--export x.png -platform", "-platform", "value"},
+    {"--export x.png --v 0.5 --v 0.6", "--v", "zweimal"},
+    {"--export x.png --export y.png", "--export", "zweimal"},
+    {"--export x.png --no-caption=1", "--no-caption", "keinen Wert"},
+    {"--export x.png -platform", "-platform", "Wert"},
     {"--worksheet w.png", "w.png", ".pdf"},
     {"--worksheet", "--worksheet", ".pdf"},
     {"--worksheet w.pdf --kind alles", "alles", "zeichne, ks2"},
@@ -133,9 +133,9 @@ const Refused kRefused[] = {
     {"--worksheet w.pdf --show ks", "--show", "--v, --k, --T"},
     {"--worksheet w.pdf --no-caption", "--no-caption", "--kind"},
     {"--worksheet w.pdf --export f.png", "--export und --worksheet", "eine der beiden"},
-    {"--worksheet w.pdf --v 1.5", "1.5", "0.01 to 0.99"},
-    {"--worksheet w.pdf --v 0.5 --k 2", "--v and --k", "one of them"},
-    {"--worksheet w.pdf --worksheet x.pdf", "--worksheet", "twice"},
+    {"--worksheet w.pdf --v 1.5", "1.5", "0.01 bis 0.99"},
+    {"--worksheet w.pdf --v 0.5 --k 2", "--v und --k", "eine von beiden"},
+    {"--worksheet w.pdf --worksheet x.pdf", "--worksheet", "zweimal"},
     {"--kind ks2", "--kind", "--worksheet"},
     {"--worksheet w.pdf --u 0.5", "--u", "--kind addition"},
     {"--worksheet w.pdf --kind zwillinge --u 0.5", "--u", "--kind addition"},
@@ -223,11 +223,26 @@ TEST(CommandLineU, PositionOfDreisteinsBar) {
 
 TEST(HelpText, ListsEveryOption) {
     const std::string help = HelpText("lumiquot2");
-    for (const char* option :
-         {"lumiquot2", "--export FILE", "--v V", "--k K", "--T T", "--show WHAT", "--no-caption",
-          "--scale N", "--help", "--version", "ks, w2, zeichne (default), gz, go, ks2",
-          ".png, .svg or .pdf", "--u U", "zwillinge", "addition"})
+    for (const char* option : {"Aufruf: lumiquot2", "--export DATEI", "--v V", "--k K", "--T T",
+                               "--show WAS", "--no-caption", "--scale N", "--help", "--version",
+                               ".png, .svg oder .pdf", "--u U", "zwillinge", "addition"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    // Each --show code with the button it stands for.
+    for (const char* show :
+         {"ks       „Koordinatensystem (S)“", "w2       „Weltlinie von Zweistein“",
+          "zeichne  „Zeichne“", "gz       „Linien gleicher Zeit (S' )“",
+          "go       „Linien gleichen Ortes (S' )“", "ks2      „S'-Koordinatensystem“"})
+        EXPECT_NE(help.find(show), std::string::npos) << show;
+    // Every line fits a terminal of 80 columns (counted in characters).
+    std::size_t start = 0;
+    while (start < help.size()) {
+        const std::size_t end = help.find('\n', start);
+        const std::string line = help.substr(start, end - start);
+        std::size_t chars = 0;
+        for (unsigned char c : line) chars += (c & 0xC0) != 0x80;
+        EXPECT_LE(chars, 80u) << line;
+        start = end == std::string::npos ? help.size() : end + 1;
+    }
 }
 
 }  // namespace
