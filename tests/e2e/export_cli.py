@@ -138,7 +138,7 @@ BAD = [
     (["--worksheet", "w.png"], "w.png"),
     (["--worksheet", "w.pdf", "--kind", "alles"], "zeichne, ks2"),
     (["--worksheet", "w.pdf", "--scale", "2"], "--scale"),
-    (["--worksheet", "w.pdf", "--T", "0"], "1.0 to 10.0"),
+    (["--worksheet", "w.pdf", "--T", "0"], "1.0 bis 10.0"),
     (["--worksheet", "fehlt/w.pdf"], "fehlt/w.pdf"),
     (["--worksheet", "w.pdf", "--v", "0.5", "--k", "2"], "--k"),
 ]

@@ -259,6 +259,9 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
         EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
                         .contains(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(r.kind)))
             << r.kind;
+    }
+}
+
 // The file a name typed in the save dialog gives: a bare name takes the
 // extension of the type last chosen (the first type too, chosen again after
 // another), and a name with a known extension in any case is saved in the
