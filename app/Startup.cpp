@@ -16,6 +16,7 @@
 #include "app/a11y/InfoBoxAccess.h"
 #include "app/figures/CommandLineExport.h"
 #include "app/figures/ExportArguments.h"
+#include "app/figures/Worksheet.h"
 #include "platform/MenuAccess.h"
 #include "platform/QtTranslation.h"
 #include "platform/WholeTextAccess.h"
@@ -123,6 +124,7 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
             std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
             return 2;
         case CommandLine::Action::Export:
+        case CommandLine::Action::Worksheet:
             // A figure needs no display: a platform without windows unless one is named.
             if (!command.platformGiven)
                 qputenv("QT_QPA_PLATFORM", systemshell::WindowlessPlatform());
@@ -130,7 +132,8 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
         case CommandLine::Action::Run:
             break;
     }
-    const bool exporting = command.action == CommandLine::Action::Export;
+    const bool exporting = command.action == CommandLine::Action::Export ||
+                           command.action == CommandLine::Action::Worksheet;
     g_exporting = exporting;
     if (!exporting && systemshell::DisplayMissing()) {
         NoDisplay();
@@ -160,6 +163,8 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
 
     // The main window first, then the About box, hidden; both freed on return.
     std::unique_ptr<TForm1> form1(makeMainWindow());
+    if (command.action == CommandLine::Action::Worksheet)
+        return WriteWorksheet(*form1, command.worksheet, programName);
     if (exporting) return ExportFigure(*form1, command.request, programName);
     if (themeIcon) form1->setWindowIcon(QApplication::windowIcon());
     auto infoBox = std::make_unique<TInfoBox>();

@@ -8,6 +8,7 @@
 #include "app/TInfoBox.h"
 #include "app/a11y/Form1Access.h"
 #include "app/figures/FigureCommands.h"
+#include "app/steps/StepDrawing.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     teaching_ = new TeachingViews(this);
     new TFigureCommands(this);  // the Datei commands; owned by the window
     new TForm1Access(this, axis == TimeAxis::Up);
+    steps_ = new TStepDrawing(this);
 }
 
 TForm1::~TForm1() = default;
@@ -165,6 +167,14 @@ void TForm1::W2BtnClick() {
 }
 
 void TForm1::BitBtn1Click() {
+    if (steps_ && steps_->IsOn()) {
+        steps_->Press();
+        return;
+    }
+    DrawConstruction();
+}
+
+void TForm1::DrawConstruction() {
     beginDrawing();
     zeichneZweistein();
     zeichneBlitze();

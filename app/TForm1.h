@@ -17,6 +17,7 @@ class TForm1;
 }
 class TInfoBox;
 class TeachingViews;
+class TStepDrawing;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -39,6 +40,14 @@ class TForm1 : public QMainWindow {
     bool TimeUpwards() const { return axis_ == TimeAxis::Up; }
     // The commands of the menu "Ansicht" (radar light paths, flash train).
     TeachingViews* Teaching() const { return teaching_; }
+    // "Schrittweise zeichnen" of the menu "Ansicht".
+    TStepDrawing* Steps() const { return steps_; }
+    // The whole light-signal construction, as "Zeichne" draws it when the
+    // construction is not shown step by step.
+    void DrawConstruction();
+    // A new window of the same program, not shown (for drawing a worksheet
+    // without touching this one's picture); the caller owns it.
+    virtual TForm1* MakeTwin() const { return new TForm1; }
 
     // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
     float TimeAxisEnd() const;
@@ -93,4 +102,5 @@ class TForm1 : public QMainWindow {
     Drawing lastDrawing_ = Drawing::None;
     bool centred_ = false;
     TeachingViews* teaching_ = nullptr;
+    TStepDrawing* steps_ = nullptr;
 };

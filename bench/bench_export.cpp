@@ -32,8 +32,7 @@ struct Drawn {
         bench::ShowUntilPainted(form.get());
         form->ui()->vScroll->setValue(50);
         form->ui()->KS2Btn->click();
-        figure = std::make_unique<TFigure>(form->ui()->MinKS->Canvas(), FigureCaptionOf(*form),
-                                           FigureCaptionFont(*form));
+        figure = std::make_unique<TFigure>(FigureOf(*form, true, FigureTarget::Image));
     }
     std::unique_ptr<TForm1> form;
     std::unique_ptr<TFigure> figure;

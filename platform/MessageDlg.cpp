@@ -47,6 +47,8 @@ MessageSink& Sink() {
 
 void SetMessageSink(MessageSink sink) { Sink() = std::move(sink); }
 
+MessageSink CurrentMessageSink() { return Sink(); }
+
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
                int /*helpContext*/) {
     if (Sink()) return Sink()(msg, type);

@@ -29,3 +29,5 @@ int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons buttons, int
 // the boxes. The sink's answer is MessageDlg's result.
 using MessageSink = std::function<int(const QString& msg, TMsgDlgType type)>;
 void SetMessageSink(MessageSink sink);
+// The sink set now (empty while the boxes are shown), to set it back later.
+MessageSink CurrentMessageSink();

@@ -13,6 +13,7 @@
 
 #include "app/KCalculus.h"
 #include "app/a11y/DiagramDescription.h"
+#include "app/steps/StepDrawing.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/FlashTrain.h"
 #include "app/teaching/FlashTrainView.h"
@@ -223,6 +224,17 @@ void TForm1Access::Describe(QWidget* w, const QString& text) {
 }
 
 void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
+    // A construction drawn to be shown step by step is described step by step.
+    if (form_->Steps() && form_->Steps()->Preparing()) return;
+    Drawn(drawing, true);
+}
+
+void TForm1Access::AnnounceStep(const QString& title, const QString& text, bool describe) {
+    if (describe) Describe(form_->ui()->MinKS, title + QStringLiteral(": ") + text);
+    announcer_->Announce(title, text);
+}
+
+void TForm1Access::Drawn(TForm1::Drawing drawing, bool announce) {
     const QString text = Description();
     Describe(form_->ui()->MinKS, text);
     // The pressed button says what it drew, so that a screen reader tells the
@@ -235,6 +247,7 @@ void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
             b->setAccessibleDescription(QString());
     Describe(ButtonOf(drawing), text);
     // ... and read out at once, the focus staying where it is.
+    if (!announce) return;
     if (auto* button = qobject_cast<QAbstractButton*>(ButtonOf(drawing)))
         announcer_->Announce(button->text(), text);
 }

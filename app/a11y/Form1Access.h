@@ -18,6 +18,12 @@ class TForm1Access : public QObject {
     TKsKeyboardCursor* KeyboardCursor() const { return cursor_; }
     // The description of what the diagram shows now.
     QString Description() const;
+    // After a drawing: the diagram's and the pressed button's descriptions,
+    // and with `announce` the results read out.
+    void Drawn(TForm1::Drawing drawing, bool announce);
+    // A step of "Schrittweise zeichnen" read out, headed by `title`; with
+    // `describe` it is also the diagram's description.
+    void AnnounceStep(const QString& title, const QString& text, bool describe);
     // Has `text` read out by screen readers, headed by `title`; nothing shows.
     void Announce(const QString& title, const QString& text);
 

@@ -67,8 +67,9 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
     }
     SetMessageSink({});
 
-    const QStringList caption = request.caption ? FigureCaptionOf(form) : QStringList();
-    const TFigure figure(ui.MinKS->Canvas(), caption, FigureCaptionFont(form));
+    const TFigure figure =
+        FigureOf(form, request.caption,
+                 request.format == ExportFormat::Pdf ? FigureTarget::Page : FigureTarget::Image);
     const QString path = QString::fromStdString(request.file);
     const QByteArray bytes = EncodeFigure(figure, request.format, request.scale);
     if (const auto error = WriteFigureFile(path, bytes)) {

@@ -81,7 +81,9 @@ std::optional<int> GridPosition(const std::string& text, int decimals, int min, 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine out;
     ExportRequest& r = out.request;
-    bool exporting = false, scaleGiven = false;
+    bool exporting = false, scaleGiven = false, kindGiven = false;
+    std::string worksheetFile;
+    std::string figureOnly;  // the first option that applies to --export alone
     std::vector<std::string> seen;
     std::string firstExportOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -130,12 +132,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
                            arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
-                           arg == "--u";
+                           arg == "--u" || arg == "--worksheet" || arg == "--kind";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("Die Option " + arg +
                             " gibt es nicht; erlaubt: --export DATEI [--v V | --k K] [--T T] "
-                            "[--show WAS] [--u U] [--no-caption] [--scale N], --help, --version.");
+                            "[--show WAS] [--u U] [--no-caption] [--scale N], --worksheet DATEI "
+                            "[--v V | --k K] [--T T] [--u U] [--kind ART], --help, --version.");
             return Fail("Mit „" + arg +
                         "“ ist nichts anzufangen; erlaubt: --export DATEI [Optionen], "
                         "--help, --version.");
@@ -143,13 +146,34 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         for (const std::string& s : seen)
             if (s == arg) return Fail("Die Option " + arg + " ist zweimal angegeben.");
         seen.push_back(arg);
-        if (arg != "--export" && firstExportOption.empty()) firstExportOption = arg;
+        if (arg != "--export" && arg != "--worksheet" && arg != "--kind" &&
+            firstExportOption.empty())
+            firstExportOption = arg;
+        if ((arg == "--show" || arg == "--no-caption" || arg == "--scale") && figureOnly.empty())
+            figureOnly = arg;
         if (arg == "--no-caption") {
             if (hasValue) return Fail("Die Option --no-caption nimmt keinen Wert.");
             r.caption = false;
             continue;
         }
-        if (arg == "--export") {
+        if (arg == "--worksheet") {
+            const auto v = needValue("ein Dateiname mit der Endung .pdf");
+            if (!v) return Fail(out.error);
+            if (v->empty() || !EndsWith(*v, ".pdf"))
+                return Fail("--worksheet: „" + *v +
+                            "“ ist kein Name einer PDF-Datei; erlaubt: ein Dateiname mit der "
+                            "Endung .pdf");
+            worksheetFile = *v;
+        } else if (arg == "--kind") {
+            const auto v = needValue(worksheet::KindNames());
+            if (!v) return Fail(out.error);
+            const auto kind = worksheet::KindNamed(*v);
+            if (!kind)
+                return Fail("--kind: unbekannte Art „" + *v +
+                            "“; erlaubt: " + worksheet::KindNames());
+            out.worksheet.kind = *kind;
+            kindGiven = true;
+        } else if (arg == "--export") {
             const auto v = needValue("ein Dateiname mit der Endung .png, .svg oder .pdf");
             if (!v) return Fail(out.error);
             r.file = *v;
@@ -225,6 +249,24 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Fail(
             "--v und --k sind beide angegeben; erlaubt ist eine von beiden (sie stellen "
             "einander ein).");
+    if (!worksheetFile.empty()) {
+        if (exporting)
+            return Fail("--export und --worksheet zugleich; erlaubt: eine der beiden Optionen");
+        if (!figureOnly.empty())
+            return Fail("Option " + figureOnly +
+                        " gilt nur für --export; erlaubt mit --worksheet: --v, --k, --T, --u, "
+                        "--kind");
+        if (r.uPosition && out.worksheet.kind != worksheet::Kind::Addition)
+            return Fail("Option --u gilt nur für --kind addition");
+        out.worksheet.file = worksheetFile;
+        out.worksheet.vPosition = r.vPosition;
+        out.worksheet.kPosition = r.kPosition;
+        out.worksheet.tPosition = r.tPosition;
+        out.worksheet.uPosition = r.uPosition;
+        out.action = CommandLine::Action::Worksheet;
+        return out;
+    }
+    if (kindGiven) return Fail("Option --kind braucht --worksheet DATEI");
     if (!exporting) {
         if (!firstExportOption.empty())
             return Fail("Die Option " + firstExportOption + " braucht --export DATEI.");
@@ -248,6 +290,9 @@ std::string HelpText(const std::string& program) {
            "        " +
            indent +
            " [--u U] [--no-caption] [--scale N]\n"
+           "       " +
+           program +
+           " --worksheet DATEI [--v V | --k K] [--T T] [--u U] [--kind ART]\n"
            "Zeichnet Raum-Zeit-Diagramme zu Bondis k-Kalkül.\n"
            "Ohne Argumente öffnet es sein Fenster.\n"
            "\n"
@@ -269,9 +314,16 @@ std::string HelpText(const std::string& program) {
            "                               Geschwindigkeitsaddition)\n"
            "  --u U           für addition: Dreisteins Geschwindigkeit gegenüber Zweistein,\n"
            "                  0.01 bis 0.99 in Schritten von 0.01\n"
-           "  --no-caption    nur das Diagramm, ohne die Zeile(n) mit den Werten darunter\n"
+           "  --no-caption    nur das Diagramm mit seinen Achsennamen, ohne Titel und\n"
+           "                  Beschriftung\n"
            "  --scale N       Auflösung eines PNG-Bildes: 1, 2 (ohne --scale) oder 4 Pixel\n"
            "                  je Bildschirmpixel\n"
+           "  --worksheet DATEI  schreibt ein Arbeitsblatt als PDF (A4, Aufgaben und\n"
+           "                  Lösungen auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
+           "  --kind ART      das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, ohne\n"
+           "                  --kind), ks2 (S'-Koordinaten ablesen), zwillinge\n"
+           "                  (Zwillingsparadoxon) oder addition (Geschwindigkeitsaddition,\n"
+           "                  mit --u)\n"
            "  --help          dieser Text\n"
            "  --version       Name und Version des Programms\n"
            "Nicht angegebene Werte behalten ihre Stellung beim Start. Rückgabewert: 0 Bild\n"

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/figures/WorksheetText.h"
+
 enum class ExportFormat { Png, Svg, Pdf };
 // The drawing button whose drawing is exported (Zwillinge and Addition: the
 // buttons of the tool windows "Zwillingsparadoxon" and "Geschwindigkeitsaddition").
@@ -24,10 +26,22 @@ struct ExportRequest {
     int scale = 2;
 };
 
+// A worksheet to write (--worksheet): the scroll-bar positions as for a
+// figure, the kind and the PDF file.
+struct WorksheetRequest {
+    std::string file;
+    std::optional<int> vPosition;
+    std::optional<int> kPosition;
+    std::optional<int> tPosition;
+    std::optional<int> uPosition;  // Dreistein's speed bar, for "addition"
+    worksheet::Kind kind = worksheet::Kind::Zeichne;
+};
+
 struct CommandLine {
-    enum class Action { Run, Export, Help, Version, Error };
+    enum class Action { Run, Export, Worksheet, Help, Version, Error };
     Action action = Action::Run;
     ExportRequest request;       // for Export
+    WorksheetRequest worksheet;  // for Worksheet
     std::string error;           // for Error: one line naming the problem and the allowed values
     bool platformGiven = false;  // a Qt -platform option is among the arguments
 };

@@ -7,71 +7,110 @@
 
 namespace {
 
-constexpr int kCaptionPad = 6;  // logical pixels above and below the caption
+constexpr int kPad = 6;  // logical pixels between the figure's parts
 
 }  // namespace
 
-TFigure::TFigure(const TCanvas& canvas, QStringList caption, QFont font)
-    : canvas_(canvas), caption_(std::move(caption)), font_(std::move(font)) {
-    if (caption_.isEmpty()) return;
+TFigure::TFigure(const TCanvas& canvas, FigureLabels labels, QFont font)
+    : canvas_(canvas), labels_(std::move(labels)), font_(std::move(font)), titleFont_(font_) {
+    const int width = canvas_.size().width();
+    const int room = std::max(1, width - 2 * kPad);
     // The caption keeps within the picture's width: a line that would be
     // wider sets the whole caption smaller.
-    const int width = std::max(1, canvas_.size().width() - 2 * kCaptionPad);
-    while (font_.pixelSize() > 7) {
+    QStringList wide = labels_.caption;
+    if (!labels_.footnote.isEmpty()) wide << labels_.footnote;
+    while (font_.pixelSize() > kSmallestCaptionPixels) {
         const QFontMetrics fm(font_);
         int widest = 0;
-        for (const QString& line : caption_) widest = std::max(widest, fm.horizontalAdvance(line));
-        if (widest <= width) break;
+        for (const QString& line : wide) widest = std::max(widest, fm.horizontalAdvance(line));
+        if (widest <= room) break;
         font_.setPixelSize(font_.pixelSize() - 1);
     }
-    // Each line centred under the picture.
+    titleFont_.setBold(true);
+    titleFont_.setPixelSize(font_.pixelSize() + 2);
     const QFontMetrics fm(font_);
-    for (const QString& line : caption_)
-        captionX_.push_back((canvas_.size().width() - fm.horizontalAdvance(line)) / 2);
-    captionHeight_ = 2 * kCaptionPad + int(caption_.size()) * fm.lineSpacing();
-}
+    const QFontMetrics tfm(titleFont_);
 
-QSize TFigure::size() const { return canvas_.size() + QSize(0, captionHeight_); }
+    int y = 0;
+    if (!labels_.title.isEmpty()) {
+        y += kPad;
+        texts_.push_back({labels_.title,
+                          QPoint(std::max(0, (width - tfm.horizontalAdvance(labels_.title)) / 2),
+                                 y + tfm.ascent()),
+                          true});
+        y += tfm.height();
+    }
+    y += kPad / 2;
+    if (!labels_.verticalAxis.isEmpty()) {
+        texts_.push_back({labels_.verticalAxis, QPoint(2, y + fm.ascent()), false});
+        y += fm.height();
+    }
+    pictureTop_ = y;
+    y += canvas_.size().height();
+    if (!labels_.horizontalAxis.isEmpty()) {
+        const int right = std::clamp(labels_.horizontalAxisEnd, 0, width);
+        texts_.push_back({labels_.horizontalAxis,
+                          QPoint(std::max(0, right - fm.horizontalAdvance(labels_.horizontalAxis)),
+                                 y + fm.ascent()),
+                          false});
+        y += fm.height();
+    }
+    if (!labels_.caption.isEmpty()) {
+        y += kPad;
+        for (const QString& line : labels_.caption) {
+            texts_.push_back(
+                {line,
+                 QPoint(std::max(0, (width - fm.horizontalAdvance(line)) / 2), y + fm.ascent()),
+                 false});
+            y += fm.lineSpacing();
+        }
+    }
+    if (!labels_.footnote.isEmpty()) {
+        y += kPad;
+        texts_.push_back({labels_.footnote, QPoint(kPad, y + fm.ascent()), false});
+        y += fm.lineSpacing();
+    }
+    y += kPad / 2;
+    size_ = QSize(width, y);
+}
 
 QImage TFigure::raster(int scale) const {
     QImage picture = canvas_.renderAt(scale);
-    if (caption_.isEmpty()) {
-        picture.setDevicePixelRatio(1.0);
-        return picture;
-    }
-    QImage out(size() * scale, QImage::Format_RGB32);
+    QImage out(size_ * scale, QImage::Format_RGB32);
     out.fill(ColorToQColor(canvas_.background()));
-    // The picture's pixels as they are, then the caption under them.
+    // The picture's pixels as they are, then the texts around them.
     const qsizetype rowBytes = std::min(picture.bytesPerLine(), out.bytesPerLine());
-    for (int y = 0; y < picture.height() && y < out.height(); ++y)
-        std::copy_n(picture.constScanLine(y), rowBytes, out.scanLine(y));
+    const int top = pictureTop_ * scale;
+    for (int y = 0; y < picture.height() && top + y < out.height(); ++y)
+        std::copy_n(picture.constScanLine(y), rowBytes, out.scanLine(top + y));
     out.setDevicePixelRatio(scale);
     {
         QPainter p(&out);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        paintCaption(p);
+        paintTexts(p);
     }
     out.setDevicePixelRatio(1.0);
     return out;
 }
 
 void TFigure::paint(QPainter& p, qreal lineWidth, bool smooth) const {
+    p.fillRect(QRect(QPoint(0, 0), size_), ColorToQColor(canvas_.background()));
+    p.save();
+    p.translate(0, pictureTop_);
     TPictureReplay replay(canvas_);
     replay.setLineWidth(lineWidth);
     replay.setSmooth(smooth);
-    replay.setBackgroundArea(size());
     replay.paint(p);
-    paintCaption(p);
+    p.restore();
+    paintTexts(p);
 }
 
-void TFigure::paintCaption(QPainter& p) const {
-    if (caption_.isEmpty()) return;
-    const QFontMetrics fm(font_);
-    p.setFont(font_);
+void TFigure::paintTexts(QPainter& p) const {
+    p.save();
     p.setPen(QColor(0, 0, 0));
-    int baseline = canvas_.size().height() + kCaptionPad + fm.ascent();
-    for (qsizetype i = 0; i < caption_.size(); ++i) {
-        p.drawText(QPoint(captionX_[std::size_t(i)], baseline), caption_[i]);
-        baseline += fm.lineSpacing();
+    for (const Placed& t : texts_) {
+        p.setFont(t.title ? titleFont_ : font_);
+        p.drawText(t.baseline, t.text);
     }
+    p.restore();
 }

@@ -1,41 +1,59 @@
 #pragma once
-// An exported figure: the diagram's retained picture with an optional caption
-// under it, drawn as raster (through the canvas's own renderer) or as vector.
+// An exported figure: the diagram's retained picture with its axis names, and
+// optionally a title line above it and a caption (and a footnote) under it,
+// drawn as raster (through the canvas's own renderer) or as vector.
+//
+// From the top: the title, the name of the vertical axis over the picture's
+// left labels, the picture, the name of the horizontal axis under that axis's
+// right end, the caption's lines centred, the footnote on the left.
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
 #include <vector>
 
+#include "app/figures/FigureCaption.h"
 #include "platform/Canvas.h"
 
 class TFigure {
   public:
-    // `caption` may be empty (the picture alone); it is set in `font`, made
-    // smaller where a line would be wider than the picture.
-    TFigure(const TCanvas& canvas, QStringList caption, QFont font);
+    // The texts are set in `font` (the title in bold, two pixels larger); the
+    // caption is made smaller, down to 10 pixels, where a line would be wider
+    // than the picture.
+    TFigure(const TCanvas& canvas, FigureLabels labels, QFont font);
 
     const TCanvas& canvas() const { return canvas_; }
-    const QStringList& caption() const { return caption_; }
+    const FigureLabels& labels() const { return labels_; }
+    const QStringList& caption() const { return labels_.caption; }
     const QFont& captionFont() const { return font_; }
     // The whole figure in the picture's logical pixels.
-    QSize size() const;
-    int captionHeight() const { return captionHeight_; }
+    QSize size() const { return size_; }
+    // Where the picture's top-left corner lies in the figure.
+    QPoint pictureOrigin() const { return QPoint(0, pictureTop_); }
+    // The smallest caption size of a figure: 10 pixels, at least 9 points on
+    // an A4 page the picture fills between 20 mm margins.
+    static constexpr int kSmallestCaptionPixels = 10;
 
     // The figure at `scale` device pixels per logical pixel: the picture is
-    // TCanvas::renderAt(scale), the caption drawn below it at that resolution.
+    // TCanvas::renderAt(scale), the texts drawn around it at that resolution.
     QImage raster(int scale) const;
     // The figure as vector, its top-left at the painter's origin, in logical
     // pixels; `lineWidth` in logical pixels, `smooth` antialiases the lines.
-    // Leaves the painter with the caption's pen and font.
     void paint(QPainter& p, qreal lineWidth = 1.0, bool smooth = false) const;
 
   private:
-    void paintCaption(QPainter& p) const;
+    void paintTexts(QPainter& p) const;
 
     const TCanvas& canvas_;
-    QStringList caption_;
+    FigureLabels labels_;
     QFont font_;
-    std::vector<int> captionX_;  // the left end of each caption line
-    int captionHeight_ = 0;
+    QFont titleFont_;
+    QSize size_;
+    int pictureTop_ = 0;
+    struct Placed {
+        QString text;
+        QPoint baseline;  // the left end of its baseline
+        bool title;
+    };
+    std::vector<Placed> texts_;
 };

@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <array>
+#include <memory>
 
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
@@ -33,6 +34,7 @@
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
 #include "app/figures/TPraesentation.h"
+#include "app/figures/Worksheet.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "platform/Announcer.h"
 #include "platform/MenuAccess.h"
@@ -75,6 +77,7 @@ TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
     connect(ui.BildSpeichern1, &QAction::triggered, this, &TFigureCommands::saveFigure);
     connect(ui.Drucken1, &QAction::triggered, this, &TFigureCommands::printFigure);
     connect(ui.Praesentation1, &QAction::triggered, this, &TFigureCommands::showPresentation);
+    connect(ui.Arbeitsblatt1, &QAction::triggered, this, &TFigureCommands::saveWorksheet);
     connect(ui.Beenden1, &QAction::triggered, form, &QWidget::close);
     // The diagram's context menu (right click, the menu key or Shift+F10
     // while it has the focus) offers the figure commands; from the keyboard
@@ -142,14 +145,12 @@ void TFigureCommands::confirm(const QString& title, const QString& text) {
 
 TPraesentation* TFigureCommands::presentation() const { return presentation_; }
 
-TFigure TFigureCommands::makeFigure() const {
-    return TFigure(form_->ui()->MinKS->Canvas(),
-                   withCaption_ ? FigureCaptionOf(*form_) : QStringList(),
-                   FigureCaptionFont(*form_));
+TFigure TFigureCommands::makeFigure(FigureTarget target) const {
+    return FigureOf(*form_, withCaption_, target);
 }
 
 void TFigureCommands::copyFigure() {
-    const TFigure figure = makeFigure();
+    const TFigure figure = makeFigure(FigureTarget::Image);
     auto* data = new QMimeData;
     data->setImageData(figure.raster(2));
     data->setData(QStringLiteral("image/svg+xml"), FigureSvg(figure));
@@ -158,7 +159,59 @@ void TFigureCommands::copyFigure() {
 }
 
 bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale) {
-    const QByteArray bytes = EncodeFigure(makeFigure(), format, scale);
+    return writeFile(path,
+                     EncodeFigure(makeFigure(format == ExportFormat::Pdf ? FigureTarget::Page
+                                                                         : FigureTarget::Image),
+                                  format, scale));
+}
+
+bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind) {
+    // Drawn in a window of its own, so that this one keeps its drawing.
+    const std::unique_ptr<TForm1> twin(TwinOf(*form_));
+    return writeFile(path, WorksheetPdf(*twin, kind));
+}
+
+void TFigureCommands::saveWorksheet() {
+    QFileDialog dialog(form_, QStringLiteral("Arbeitsblatt speichern"));
+    dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Arbeitsblatt:"));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    // The kinds, as PDF; first chosen the one of the lesson drawn last, else
+    // the one of the sheet shown.
+    struct Kind {
+        const char* filter;
+        worksheet::Kind kind;
+    };
+    static constexpr std::array<Kind, 4> kinds = {{
+        {"Lichtblitz-Konstruktion, PDF-Dokument (*.pdf)", worksheet::Kind::Zeichne},
+        {"S'-Koordinaten ablesen, PDF-Dokument (*.pdf)", worksheet::Kind::KS2},
+        {"Zwillingsparadoxon, PDF-Dokument (*.pdf)", worksheet::Kind::Zwillinge},
+        {"Geschwindigkeitsaddition, PDF-Dokument (*.pdf)", worksheet::Kind::Addition},
+    }};
+    QStringList filters;
+    for (const Kind& k : kinds) filters << QString::fromUtf8(k.filter);
+    dialog.setNameFilters(filters);
+    qsizetype first = form_->ui()->PageControl1->currentIndex() == 1 ? 1 : 0;
+    if (form_->LastDrawing() == TForm1::Drawing::Zwillinge) first = 2;
+    if (form_->LastDrawing() == TForm1::Drawing::Addition) first = 3;
+    dialog.selectNameFilter(filters[first]);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
+    saveWorksheetTo(path, kinds[std::size_t(chosen)].kind);
+}
+
+bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {
     if (const auto error = WriteFigureFile(path, bytes)) {
         MessageDlg(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\r%2")
                        .arg(QDir::toNativeSeparators(path), error->german),
@@ -229,7 +282,8 @@ void TFigureCommands::printOn(QPrinter& printer) {
         return;
     }
     const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-    PaintFigurePage(p, QRectF(QPointF(0, 0), paper.size()), printer.resolution(), makeFigure());
+    PaintFigurePage(p, QRectF(QPointF(0, 0), paper.size()), printer.resolution(),
+                    makeFigure(FigureTarget::Page));
 }
 
 void TFigureCommands::printFigure() {

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "app/figures/ExportArguments.h"
+#include "app/figures/FigureCaption.h"
 
 class QPrinter;
 class TForm1;
@@ -27,6 +28,9 @@ class TFigureCommands : public QObject {
     // Writes the figure to `path`; a failure shows the error box "Fehler"
     // naming the file and the reason. Returns whether it was written.
     bool saveTo(const QString& path, ExportFormat format, int scale);
+    // Writes a worksheet of `kind` for the window's v, k and T to `path`; a
+    // failure shows the error box as saveTo does.
+    bool saveWorksheetTo(const QString& path, worksheet::Kind kind);
     // Paints the page (the PDF's page) on `printer`.
     void printOn(QPrinter& printer);
     TPraesentation* presentation() const;
@@ -35,16 +39,18 @@ class TFigureCommands : public QObject {
     void copyFigure();
     void saveFigure();
     void printFigure();
+    void saveWorksheet();
     void showPresentation();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    bool writeFile(const QString& path, const QByteArray& bytes);
     // Has a screen reader say that a command is done.
     void confirm(const QString& title, const QString& text);
 
-    TFigure makeFigure() const;
+    TFigure makeFigure(FigureTarget target) const;
 
     TForm1* form_;
     bool withCaption_ = true;

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSvgGenerator>
+#include <algorithm>
 
 std::optional<ExportFormat> FigureFormatOfPath(const QString& path) {
     const QString lower = path.toLower();
@@ -33,7 +34,9 @@ QByteArray FigureSvg(const TFigure& figure) {
     svg.setViewBox(QRect(QPoint(0, 0), figure.size()));
     svg.setResolution(96);
     svg.setTitle(QStringLiteral("Lumiquot"));
-    svg.setDescription(figure.caption().join(QLatin1Char('\n')));
+    QStringList description = figure.caption();
+    if (!figure.labels().title.isEmpty()) description.prepend(figure.labels().title);
+    svg.setDescription(description.join(QLatin1Char('\n')));
     {
         QPainter p(&svg);
         figure.paint(p);
@@ -41,17 +44,39 @@ QByteArray FigureSvg(const TFigure& figure) {
     return bytes;
 }
 
-void PaintFigurePage(QPainter& p, const QRectF& paper, double dotsPerInch, const TFigure& figure) {
+QRectF PageTextArea(const QRectF& paper, double dotsPerInch) {
+    const double margin = kPageMarginMm / 25.4 * dotsPerInch;
+    return paper.adjusted(margin, margin, -margin, -margin);
+}
+
+QRectF FigurePlaceIn(const QRectF& area, QSize figureSize) {
+    if (figureSize.isEmpty() || area.isEmpty()) return {};
+    const double scale =
+        std::min(area.width() / figureSize.width(), area.height() / figureSize.height());
+    const QSizeF size = QSizeF(figureSize) * scale;
+    return QRectF(
+        QPointF(area.center().x() - size.width() / 2, area.center().y() - size.height() / 2), size);
+}
+
+void PaintFigureInto(QPainter& p, const QRectF& place, const TFigure& figure) {
     const QSize size = figure.size();
-    if (size.isEmpty()) return;
-    const double scale = kFigureWidthCm / 2.54 * dotsPerInch / size.width();
-    const QPointF topLeft(paper.center().x() - size.width() * scale / 2,
-                          paper.center().y() - size.height() * scale / 2);
+    if (size.isEmpty() || place.isEmpty()) return;
     p.save();
-    p.translate(topLeft);
-    p.scale(scale, scale);
+    p.translate(place.topLeft());
+    p.scale(place.width() / size.width(), place.height() / size.height());
     figure.paint(p);
     p.restore();
+}
+
+void PaintFigurePage(QPainter& p, const QRectF& paper, double dotsPerInch, const TFigure& figure) {
+    PaintFigureInto(p, FigurePlaceIn(PageTextArea(paper, dotsPerInch), figure.size()), figure);
+}
+
+void SetUpA4Pdf(QPdfWriter& pdf, const QString& title) {
+    pdf.setResolution(1200);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setCreator(QStringLiteral("Lumiquot"));
+    pdf.setTitle(title);
 }
 
 QByteArray FigurePdf(const TFigure& figure) {
@@ -59,10 +84,8 @@ QByteArray FigurePdf(const TFigure& figure) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setResolution(1200);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    pdf.setCreator(QStringLiteral("Lumiquot"));
-    pdf.setTitle(QStringLiteral("Lumiquot"));
+    SetUpA4Pdf(
+        pdf, figure.labels().title.isEmpty() ? QStringLiteral("Lumiquot") : figure.labels().title);
     {
         QPainter p(&pdf);
         const QRectF paper(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));

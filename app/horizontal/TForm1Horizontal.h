@@ -6,9 +6,10 @@
 
 class TForm1Horizontal : public TForm1 {
     Q_OBJECT
-public:
+  public:
     explicit TForm1Horizontal(QWidget* parent = nullptr);
+    TForm1* MakeTwin() const override { return new TForm1Horizontal; }
 
-public slots:
+  public slots:
     void GO() override;
 };

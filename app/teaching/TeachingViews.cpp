@@ -41,8 +41,9 @@ QString TeachingViews::ResultsLine(TForm1::Drawing drawing) const {
     auto shown = [](const TSingEdit* field) { return field->text().trimmed(); };
     if (drawing == TForm1::Drawing::Zwillinge && twins_->Box()) {
         const Ui::TZwillingeBox& b = *twins_->Box()->ui();
-        return QStringLiteral("Zweistein altert um ") + shown(b.ZwillingeZweisteinEdit) + gap +
-               QStringLiteral("Einstein altert um ") + shown(b.ZwillingeEinsteinEdit) + gap +
+        return QStringLiteral("Zweistein altert um ") + shown(b.ZwillingeZweisteinEdit) +
+               QStringLiteral(" s") + gap + QStringLiteral("Einstein altert um ") +
+               shown(b.ZwillingeEinsteinEdit) + QStringLiteral(" s") + gap +
                QStringLiteral("Verhältnis: ") + shown(b.ZwillingeVerhaeltnisEdit);
     }
     if (drawing == TForm1::Drawing::Addition && addition_->Box()) {
@@ -50,7 +51,7 @@ QString TeachingViews::ResultsLine(TForm1::Drawing drawing) const {
         return QStringLiteral("u = ") + shown(b.uEdit) + gap + QStringLiteral("w = ") +
                shown(b.wEdit) + gap + QStringLiteral("k\u2083 = ") + shown(b.k3Edit) + gap +
                QStringLiteral("Dreistein empfängt (nach seiner Uhr): ") +
-               shown(b.DreisteinEmpfaengtEdit);
+               shown(b.DreisteinEmpfaengtEdit) + QStringLiteral(" s");
     }
     return {};
 }

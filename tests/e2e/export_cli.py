@@ -46,12 +46,16 @@ GOOD = [
     (["--export", "f.svg", "--v", "0.5", "--T", "2", "--show", "zeichne"], "svg"),
     (["--export", "f.pdf", "--v", "0,5", "--T", "2,0"], "pdf"),
     (["--export", "f.png"], ("png", 952, None)),
-    (["--export", "f.png", "--scale", "1", "--no-caption"], ("png", 476, 476)),
-    (["--export", "f.png", "--scale", "4", "--no-caption", "--show", "ks2"], ("png", 1904, 1904)),
+    (["--export", "f.png", "--scale", "1", "--no-caption"], ("png", 476, "axes")),
+    (["--export", "f.png", "--scale", "4", "--no-caption", "--show", "ks2"], ("png", 1904, "axes")),
     (["--export", "F.PNG", "--k", "2", "--show", "go"], ("png", 952, None)),
     (["--export=f.svg", "--show=gz", "--v=0.99"], "svg"),
     (["--export", "f.svg", "--show", "ks"], "svg"),
     (["--export", "f.svg", "--show", "w2", "-platform", "offscreen"], "svg"),
+    (["--worksheet", "f.pdf", "--v", "0.5", "--T", "2"], "pdf"),
+    (["--worksheet", "f.pdf", "--k", "2", "--kind", "ks2"], "pdf"),
+    (["--worksheet", "f.pdf", "--v", "0.6", "--T", "3", "--kind", "zwillinge"], "pdf"),
+    (["--worksheet", "f.pdf", "--v", "0.6", "--u", "0.6", "--kind", "addition"], "pdf"),
     (["--export", "f.svg", "--v", "0.6", "--T", "3", "--show", "zwillinge"], "svg"),
     (["--export", "f.png", "--v", "0.6", "--T", "2", "--show", "addition", "--u", "0.6"],
      ("png", 952, None)),
@@ -61,7 +65,7 @@ for args, check in GOOD:
     with tempfile.TemporaryDirectory() as work:
         status, out, err = run(args, work)
         # The file is the value of --export.
-        given = next(a for a in args if a.startswith("--export"))
+        given = next(a for a in args if a.startswith("--export") or a.startswith("--worksheet"))
         target = os.path.join(work, given.split("=")[1] if "=" in given
                               else args[args.index(given) + 1])
         if status != 0:
@@ -90,9 +94,11 @@ for args, check in GOOD:
             else:
                 if size[0] != check[1]:
                     fault("%s: width %d, expected %d" % (args, size[0], check[1]))
-                if check[2] is not None and size[1] != check[2]:
-                    fault("%s: height %d, expected %d" % (args, size[1], check[2]))
-                if check[2] is None and size[1] <= size[0]:
+                scale = check[1] // 476
+                if check[2] == "axes" and not 476 * scale < size[1] < 536 * scale:
+                    fault("%s: height %d, expected the picture and its axis names only"
+                          % (args, size[1]))
+                if check[2] is None and size[1] <= 536 * scale:
                     fault("%s: no caption under the picture" % args)
         print("ok %s %s" % (name, " ".join(args)))
 
@@ -103,6 +109,15 @@ with tempfile.TemporaryDirectory() as work:
         fault("warning case: status %d" % status)
     if "Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
         fault("warning case: stderr %r" % err)
+
+# The same for a worksheet: the warning once on stderr, the worksheet written.
+with tempfile.TemporaryDirectory() as work:
+    status, out, err = run(["--worksheet", "w.pdf", "--v", "0.9", "--T", "9"], work)
+    if status != 0 or not os.path.exists(os.path.join(work, "w.pdf")):
+        fault("worksheet warning case: status %d" % status)
+    if err.count("Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms "
+                 "empfangen!") != 1:
+        fault("worksheet warning case: stderr %r" % err)
 
 # Bad arguments: one line naming the problem, status 2, nothing written.
 BAD = [
@@ -120,6 +135,12 @@ BAD = [
     (["--export", "fehlt/x.png"], "fehlt/x.png"),
     (["--export", "ordner.svg"], "ordner.svg"),
     (["stray"], "stray"),
+    (["--worksheet", "w.png"], "w.png"),
+    (["--worksheet", "w.pdf", "--kind", "alles"], "zeichne, ks2"),
+    (["--worksheet", "w.pdf", "--scale", "2"], "--scale"),
+    (["--worksheet", "w.pdf", "--T", "0"], "1.0 bis 10.0"),
+    (["--worksheet", "fehlt/w.pdf"], "fehlt/w.pdf"),
+    (["--worksheet", "w.pdf", "--v", "0.5", "--k", "2"], "--k"),
 ]
 for args, names in BAD:
     with tempfile.TemporaryDirectory() as work:

@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QXmlStreamReader>
 #include <vector>
 
@@ -38,6 +39,18 @@ inline SvgElements ReadSvg(const QByteArray& bytes) {
     QXmlStreamReader xml(bytes);
     // The attributes in force, one level per open element.
     std::vector<QXmlStreamAttributes> stack;
+    // The transform in force, one per open element: each element's own
+    // "matrix(a,b,c,d,e,f)" applied before its parents'.
+    std::vector<QTransform> transforms;
+    const auto own = [](const QXmlStreamAttributes& a) {
+        QString m = a.value(QLatin1String("transform")).toString().simplified();
+        if (!m.startsWith(QLatin1String("matrix(")) || !m.endsWith(QLatin1Char(')')))
+            return QTransform();
+        const QStringList n = m.mid(7, m.size() - 8).split(QLatin1Char(','));
+        if (n.size() != 6) return QTransform();
+        return QTransform(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble(),
+                          n[4].toDouble(), n[5].toDouble());
+    };
     const auto attr = [&stack](const char* name) {
         for (auto it = stack.rbegin(); it != stack.rend(); ++it)
             if (it->hasAttribute(QLatin1String(name)))
@@ -48,6 +61,9 @@ inline SvgElements ReadSvg(const QByteArray& bytes) {
         const auto token = xml.readNext();
         if (token == QXmlStreamReader::StartElement) {
             stack.push_back(xml.attributes());
+            transforms.push_back(own(stack.back()) *
+                                 (transforms.empty() ? QTransform() : transforms.back()));
+            const QTransform& map = transforms.back();
             const QString name = xml.name().toString();
             if (name == QLatin1String("svg")) {
                 out.viewBox = attr("viewBox");
@@ -60,26 +76,28 @@ inline SvgElements ReadSvg(const QByteArray& bytes) {
                     const QStringList pts = attr("points").simplified().split(QLatin1Char(' '));
                     if (pts.size() != 2) {
                         ++out.others;
-                        continue;
+                        continue;  // its end closes both stacks' levels
                     }
                     const QStringList a = pts[0].split(QLatin1Char(','));
                     const QStringList b = pts[1].split(QLatin1Char(','));
                     l.line =
                         QLineF(a[0].toDouble(), a[1].toDouble(), b[0].toDouble(), b[1].toDouble());
                 }
+                l.line = map.map(l.line);
                 l.stroke = QColor(attr("stroke"));
                 l.dash = attr("stroke-dasharray");
                 l.width = attr("stroke-width").toDouble();
                 out.lines.push_back(l);
             } else if (name == QLatin1String("text")) {
                 SvgText t;
-                t.at = QPointF(attr("x").toDouble(), attr("y").toDouble());
+                t.at = map.map(QPointF(attr("x").toDouble(), attr("y").toDouble()));
                 t.fill = QColor(attr("fill"));
                 t.family = attr("font-family");
                 t.size = attr("font-size").toDouble();
                 t.weight = attr("font-weight").toInt();
                 t.text = xml.readElementText();
                 stack.pop_back();
+                transforms.pop_back();
                 out.texts.push_back(t);
             } else if (name == QLatin1String("path") || name == QLatin1String("image") ||
                        name == QLatin1String("polygon") || name == QLatin1String("circle")) {
@@ -87,6 +105,7 @@ inline SvgElements ReadSvg(const QByteArray& bytes) {
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (!stack.empty()) stack.pop_back();
+            if (!transforms.empty()) transforms.pop_back();
         }
     }
     out.wellFormed = !xml.hasError();

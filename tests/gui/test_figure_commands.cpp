@@ -20,9 +20,14 @@
 
 #include "Form1Fixture.h"
 #include "SvgElements.h"
+#include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
 #include "app/figures/FigureCommands.h"
 #include "app/figures/FigureView.h"
 #include "app/figures/TPraesentation.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 
 namespace {
 
@@ -61,13 +66,14 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
         {"Drucken1", "Drucken …", "Ctrl+P"},
+        {"Arbeitsblatt1", "Arbeitsblatt speichern…", "Ctrl+Shift+E"},
         {"Praesentation1", "Präsentationsfenster", "F11"},
         {"N2", nullptr, nullptr},
         {"Beenden1", "Beenden", "Ctrl+Q"},
     };
     const QList<QAction*> items = ui().Datei1->actions();
-    ASSERT_EQ(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    ASSERT_EQ(items.size(), 7);
+    for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(items[i]->objectName(), expected[i].name);
         if (!expected[i].text) {
             EXPECT_TRUE(items[i]->isSeparator());
@@ -197,7 +203,10 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     const SvgElements svg = ReadSvg(saved.readAll());
     EXPECT_TRUE(svg.wellFormed);
-    EXPECT_EQ(svg.viewBox, "0 0 476 476");
+    // The diagram with its axis names only.
+    const int bare = FigureOf(*form, false, FigureTarget::Image).size().height();
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(bare));
+    EXPECT_LT(bare, FigureOf(*form, true, FigureTarget::Image).size().height());
     EXPECT_FALSE(commands->withCaption());
     // The next dialog opens with the choice of the last one.
     bool checkedNext = true;
@@ -207,6 +216,50 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     });
     commands->saveFigure();
     EXPECT_FALSE(checkedNext);
+}
+
+// "Arbeitsblatt speichern…": the kinds as the dialog's types, the one of the
+// sheet shown chosen first; the chosen kind is written as a PDF.
+TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // (sheet shown, lesson drawn before, the kind first chosen)
+    struct Row {
+        int sheet;
+        QAction* lesson;
+        const char* kind;
+    };
+    for (const Row& r :
+         {Row{0, nullptr, "Lichtblitz-Konstruktion"}, Row{1, nullptr, "S'-Koordinaten ablesen"},
+          Row{0, ui().Zwillinge1, "Zwillingsparadoxon"},
+          Row{1, ui().Addition1, "Geschwindigkeitsaddition"}}) {
+        ui().PageControl1->setCurrentIndex(r.sheet);
+        if (r.lesson == ui().Zwillinge1) form->Teaching()->Twins()->DrawJourney();
+        if (r.lesson == ui().Addition1) form->Teaching()->Addition()->DrawDreistein();
+        const QString path = dir.filePath(QString::fromUtf8(r.kind).left(8));
+        QString chosen;
+        WhenShown<QFileDialog>(
+            [&](QFileDialog* d) {
+                EXPECT_EQ(d->windowTitle(), "Arbeitsblatt speichern");
+                EXPECT_EQ(d->nameFilters().size(), 4);
+                chosen = d->selectedNameFilter();
+                auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(path);
+                QTest::keyClick(name, Qt::Key_Return);
+            },
+            QStringLiteral("ArbeitsblattDialog"));
+        ui().Arbeitsblatt1->trigger();
+        EXPECT_TRUE(chosen.startsWith(QString::fromUtf8(r.kind))) << chosen.toStdString();
+        // The kind chosen is the one written.
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+        ASSERT_TRUE(text.waitForFinished(30000));
+        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
+                        .contains(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(r.kind)))
+            << r.kind;
+    }
 }
 
 // The file a name typed in the save dialog gives: a bare name takes the

@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <cmath>
 #include <csignal>
 
@@ -59,9 +60,8 @@ class FigureExport : public ::testing::TestWithParam<ExportCase> {
     static void StepTo(QScrollBar* bar, int position) {
         while (bar->value() < position) bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     }
-    TFigure Figure(bool caption) {
-        return TFigure(ui().MinKS->Canvas(), caption ? FigureCaptionOf(*form) : QStringList(),
-                       FigureCaptionFont(*form));
+    TFigure Figure(bool caption, FigureTarget target = FigureTarget::Image) {
+        return FigureOf(*form, caption, target);
     }
     // What the window shows of the diagram.
     QImage Shown() { return ui().MinKS->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -73,35 +73,60 @@ QImage Decoded(const QByteArray& png) {
     return img.convertToFormat(QImage::Format_RGB32);
 }
 
+// Whether `image` has a dark (text) pixel inside `area`.
+bool HasInk(const QImage& image, const QRect& area) {
+    for (int y = std::max(0, area.top()); y <= std::min(image.height() - 1, area.bottom()); ++y)
+        for (int x = std::max(0, area.left()); x <= std::min(image.width() - 1, area.right()); ++x)
+            if (qGray(image.pixel(x, y)) < 100) return true;
+    return false;
+}
+
 TEST_P(FigureExport, PngAtOneEqualsTheWindowPixelForPixel) {
     const QImage shown = Shown();
     ASSERT_EQ(shown.size(), QSize(476, 476));
-    const QImage png = Decoded(FigurePng(Figure(false), 1));
-    ASSERT_EQ(png.size(), shown.size());
-    EXPECT_TRUE(png == shown);
-    // With the caption, the diagram's pixels are the same, the caption below them.
-    const QImage captioned = Decoded(FigurePng(Figure(true), 1));
-    ASSERT_GT(captioned.height(), 476);
-    EXPECT_TRUE(captioned.copy(0, 0, 476, 476) == shown);
+    // Without the caption: the diagram's pixels as the window shows them, the
+    // axis names in a band above and below them.
+    const TFigure bare = Figure(false);
+    const QImage png = Decoded(FigurePng(bare, 1));
+    const int top = bare.pictureOrigin().y();
+    ASSERT_GT(top, 0);
+    ASSERT_EQ(png.width(), 476);
+    ASSERT_GT(png.height(), 476 + top);
+    EXPECT_TRUE(png.copy(0, top, 476, 476) == shown);
+    EXPECT_TRUE(HasInk(png, QRect(0, 0, 476, top)));
+    EXPECT_TRUE(HasInk(png, QRect(0, top + 476, 476, png.height() - top - 476)));
+    // With the caption, the diagram's pixels are the same, title and caption
+    // above and below them.
+    const TFigure captioned = Figure(true);
+    const QImage full = Decoded(FigurePng(captioned, 1));
+    ASSERT_GT(captioned.pictureOrigin().y(), top);
+    ASSERT_GT(full.height(), png.height());
+    EXPECT_TRUE(full.copy(0, captioned.pictureOrigin().y(), 476, 476) == shown);
 }
 
 TEST_P(FigureExport, PngAtTwoAndFourEqualTheDiagramAtThatPixelRatio) {
     for (int scale : {2, 4}) {
         QImage expected = ui().MinKS->Canvas().renderAt(scale);
         expected.setDevicePixelRatio(1.0);
-        const QImage png = Decoded(FigurePng(Figure(false), scale));
-        ASSERT_EQ(png.size(), QSize(476, 476) * scale);
-        EXPECT_TRUE(png == expected) << "scale " << scale;
-        const QImage captioned = Decoded(FigurePng(Figure(true), scale));
-        EXPECT_TRUE(captioned.copy(0, 0, 476 * scale, 476 * scale) == expected);
+        for (bool caption : {false, true}) {
+            const TFigure figure = Figure(caption);
+            const QImage png = Decoded(FigurePng(figure, scale));
+            ASSERT_EQ(png.size(), figure.size() * scale);
+            const int top = figure.pictureOrigin().y() * scale;
+            EXPECT_TRUE(png.copy(0, top, 476 * scale, 476 * scale) == expected)
+                << "scale " << scale << " caption " << caption;
+        }
     }
 }
 
 TEST_P(FigureExport, SvgHoldsExactlyTheRecordedLinesAndLabels) {
     const TCanvas& canvas = ui().MinKS->Canvas();
-    const SvgElements svg = ReadSvg(FigureSvg(Figure(false)));
+    const TFigure figure = Figure(false);
+    const SvgElements svg = ReadSvg(FigureSvg(figure));
     ASSERT_TRUE(svg.wellFormed);
-    EXPECT_EQ(svg.viewBox, "0 0 476 476");
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(figure.size().height()));
+    // The picture lies below the band with the vertical axis's name.
+    const QPointF origin = figure.pictureOrigin();
     EXPECT_EQ(svg.others, 0);
     // The expected lines: each recorded line that sets a pixel, from the
     // canvas's own pixel rule, its ends half a step beyond the first and last
@@ -133,7 +158,8 @@ TEST_P(FigureExport, SvgHoldsExactlyTheRecordedLinesAndLabels) {
         const auto at = [&](double t) {
             return QPointF(l->from.x() + 0.5 + t * dx / n, l->from.y() + 0.5 + t * dy / n);
         };
-        lines.push_back({at(first - 0.5), at(last + 0.5), ColorToQColor(l->color), dotted});
+        lines.push_back(
+            {at(first - 0.5) + origin, at(last + 0.5) + origin, ColorToQColor(l->color), dotted});
     }
     ASSERT_EQ(svg.lines.size(), lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -148,29 +174,49 @@ TEST_P(FigureExport, SvgHoldsExactlyTheRecordedLinesAndLabels) {
         EXPECT_EQ(s.stroke, e.color) << i;
         EXPECT_DOUBLE_EQ(s.width, 1.0);
     }
-    ASSERT_EQ(svg.texts.size(), texts.size());
+    // The labels, then the two axis names.
+    ASSERT_EQ(svg.texts.size(), texts.size() + 2);
+    const bool upwards = GetParam().build == Build::V11;
+    EXPECT_EQ(svg.texts[texts.size()].text, upwards ? "t in s" : "x in Ls");
+    EXPECT_EQ(svg.texts[texts.size() + 1].text, upwards ? "x in Ls" : "t in s");
+    // (At or beyond the picture's edge where a platform has no font metrics.)
+    EXPECT_LE(svg.texts[texts.size()].at.y(), origin.y());
+    EXPECT_GE(svg.texts[texts.size() + 1].at.y(), origin.y() + 476);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const CanvasText& t = *texts[i];
         const SvgText& s = svg.texts[i];
         EXPECT_EQ(s.text, t.text) << i;
         EXPECT_EQ(s.fill, ColorToQColor(t.color)) << i;
         EXPECT_DOUBLE_EQ(s.at.x(), t.pos.x()) << i;
-        EXPECT_DOUBLE_EQ(s.at.y(), t.pos.y() + QFontMetrics(t.font).ascent()) << i;
+        EXPECT_DOUBLE_EQ(s.at.y(), origin.y() + t.pos.y() + QFontMetrics(t.font).ascent()) << i;
         EXPECT_EQ(s.family, t.font.family()) << i;
         EXPECT_DOUBLE_EQ(s.size, t.font.pixelSize()) << i;
         EXPECT_EQ(s.weight, t.font.bold() ? 700 : 400) << i;
     }
 }
 
-TEST_P(FigureExport, SvgCaptionIsTextUnderThePicture) {
+TEST_P(FigureExport, SvgTitleAboveCaptionUnderThePicture) {
     const TFigure figure = Figure(true);
     const SvgElements svg = ReadSvg(FigureSvg(figure));
     ASSERT_TRUE(svg.wellFormed);
-    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(476 + figure.captionHeight()));
-    QStringList below;
-    for (const SvgText& t : svg.texts)
-        if (t.at.y() > 476) below << t.text;
-    EXPECT_EQ(below, FigureCaptionOf(*form));
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 476 %1").arg(figure.size().height()));
+    const int top = figure.pictureOrigin().y();
+    QStringList above, below;
+    for (const SvgText& t : svg.texts) {
+        // A label of the picture lies strictly inside it; the texts around it
+        // at or beyond its edges (at them where a platform has no font metrics).
+        if (t.at.y() <= top) above << t.text;
+        if (t.at.y() >= top + 476) below << t.text;
+    }
+    const bool upwards = GetParam().build == Build::V11;
+    const QString program = upwards ? QStringLiteral("Lumiquot (Zeit nach oben)")
+                                    : QStringLiteral("Lumiquot (Zeit nach rechts)");
+    const QString drawing = GetParam().press == Press::Zeichne
+                                ? QStringLiteral("Lichtblitz-Konstruktion")
+                                : QStringLiteral("S'-Koordinatensystem");
+    EXPECT_EQ(above, (QStringList{program + QStringLiteral(" – ") + drawing,
+                                  upwards ? "t in s" : "x in Ls"}));
+    EXPECT_EQ(below, QStringList{upwards ? "x in Ls" : "t in s"} + FigureCaptionOf(*form));
 }
 
 // Runs a poppler tool; its standard output, none when it failed.
@@ -182,14 +228,45 @@ std::optional<QByteArray> Poppler(const QString& tool, const QStringList& args) 
     return p.readAllStandardOutput();
 }
 
+// The box of the dark pixels of `page` (every pixel darker than `level`).
+QRect InkBox(const QImage& page, int level = 200) {
+    int left = page.width(), right = -1, top = page.height(), bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qRed(row[x]) < level || qGreen(row[x]) < level || qBlue(row[x]) < level) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// The heights in points of the words pdftotext -bbox finds on the page.
+std::vector<double> WordHeights(const QString& pdf, const QString& html) {
+    std::vector<double> heights;
+    if (!Poppler(QStringLiteral("pdftotext"), {"-bbox", pdf, html})) return heights;
+    QFile f(html);
+    if (!f.open(QIODevice::ReadOnly)) return heights;
+    QXmlStreamReader xml(f.readAll());
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("word"))
+            heights.push_back(xml.attributes().value("yMax").toDouble() -
+                              xml.attributes().value("yMin").toDouble());
+    return heights;
+}
+
 TEST_P(FigureExport, PdfRendersAsAnA4PageWithItsCaptionAndFontsEmbedded) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("figure.pdf"));
+    const TFigure figure = Figure(true, FigureTarget::Page);
     {
         QFile f(pdf);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(FigurePdf(Figure(true)));
+        f.write(FigurePdf(figure));
     }
     const QByteArray info = Poppler(QStringLiteral("pdfinfo"), {pdf}).value_or(QByteArray());
     ASSERT_FALSE(info.isEmpty()) << "pdfinfo (poppler-utils) failed";
@@ -199,7 +276,10 @@ TEST_P(FigureExport, PdfRendersAsAnA4PageWithItsCaptionAndFontsEmbedded) {
     const QString text =
         QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {pdf, "-"}).value_or(QByteArray()))
             .simplified();
-    for (const QString& line : FigureCaptionOf(*form))
+    QStringList expected = FigureCaptionOf(*form);
+    expected << FigureTitleOf(*form) << QStringLiteral("t in s") << QStringLiteral("x in Ls")
+             << QStringLiteral("Ls = Lichtsekunde");
+    for (const QString& line : expected)
         EXPECT_TRUE(text.contains(line.simplified()))
             << line.toStdString() << " in " << text.toStdString();
     const QByteArray fonts = Poppler(QStringLiteral("pdffonts"), {pdf}).value_or(QByteArray());
@@ -209,27 +289,49 @@ TEST_P(FigureExport, PdfRendersAsAnA4PageWithItsCaptionAndFontsEmbedded) {
         if (!rows[r].trimmed().isEmpty()) {
             EXPECT_TRUE(rows[r].contains(" yes ")) << rows[r].constData();
         }
-    // Rendered at 254 dpi (100 pixels per cm): the picture's gray grid lies
-    // inside a figure 12 cm wide, centred on the page.
-    const QString out = dir.filePath(QStringLiteral("page"));
-    ASSERT_TRUE(
-        Poppler(QStringLiteral("pdftoppm"), {"-r", "254", "-png", "-singlefile", pdf, out}));
-    QImage page(out + QStringLiteral(".png"));
-    ASSERT_FALSE(page.isNull());
-    EXPECT_NEAR(page.width(), 2100, 2);
-    EXPECT_NEAR(page.height(), 2970, 2);
-    int left = page.width(), right = -1;
-    for (int y = 0; y < page.height(); y += 3)
-        for (int x = 0; x < page.width(); ++x)
-            if (qRed(page.pixel(x, y)) < 200) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-            }
-    // 476 logical pixels make 12 cm; the picture's ink reaches from its left
-    // labels to its right edge label, within the 1200 pixels centred at 1050.
-    EXPECT_GE(left, 450);
-    EXPECT_LE(right, 1650);
-    EXPECT_GT(right - left, 1000);
+    // Every word, caption and the diagram's labels alike, is set in 9 points
+    // or more (a word's box is about 1.15 times its size high).
+    const std::vector<double> heights = WordHeights(pdf, dir.filePath(QStringLiteral("w.html")));
+    ASSERT_FALSE(heights.empty());
+    for (double h : heights) EXPECT_GE(h, 9.0 * 1.1);
+}
+
+// The page as drawn: rendered at 254 dpi (10 pixels per mm), the ink lies
+// between margins of 20 mm, the diagram is at least 160 mm wide, and the
+// figure is centred on the page left to right and top to bottom.
+TEST_P(FigureExport, PdfPageFillsTheTextWidthAndIsCentredBothWays) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (bool caption : {true, false}) {
+        const QString pdf = dir.filePath(QStringLiteral("figure.pdf"));
+        {
+            QFile f(pdf);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(FigurePdf(Figure(caption, FigureTarget::Page)));
+        }
+        const QString out = dir.filePath(QStringLiteral("page"));
+        ASSERT_TRUE(
+            Poppler(QStringLiteral("pdftoppm"), {"-r", "254", "-png", "-singlefile", pdf, out}));
+        const QImage page =
+            QImage(out + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(page.isNull());
+        EXPECT_NEAR(page.width(), 2100, 2);
+        EXPECT_NEAR(page.height(), 2970, 2);
+        const QRect ink = InkBox(page);
+        ASSERT_FALSE(ink.isNull());
+        // (Three pixels for the antialiased edges of the outermost lines.)
+        EXPECT_GE(ink.left(), 197) << "caption " << caption;
+        EXPECT_LE(ink.right(), 1903) << "caption " << caption;
+        EXPECT_GE(ink.top(), 197) << "caption " << caption;
+        EXPECT_LE(ink.bottom(), 2773) << "caption " << caption;
+        // The diagram's gray grid: the picture's labels to its right end.
+        const QRect grid = InkBox(page, 160);
+        EXPECT_GE(grid.width(), 1600) << "caption " << caption;
+        // Centred: the ink's middle within 3 mm of the page's, both ways (the
+        // texts' side bearings and the pads make the ink a little uneven).
+        EXPECT_NEAR(ink.center().x(), page.width() / 2.0, 30) << "caption " << caption;
+        EXPECT_NEAR(ink.center().y(), page.height() / 2.0, 30) << "caption " << caption;
+    }
 }
 
 TEST_P(FigureExport, ClipboardHoldsTheImageAtTwoAndTheSvg) {
@@ -254,21 +356,54 @@ INSTANTIATE_TEST_SUITE_P(Both, FigureExport,
                                            ExportCase{Build::V12, Press::KS2}),
                          CaseName);
 
-// The caption's texts are the fields' texts; the results only after "Zeichne".
-TEST(FigureCaption, FieldTextsAndTheResultsAfterZeichne) {
-    auto form = MakeForm(Build::V11);
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-    Ui::TForm1& ui = *form->ui();
-    while (ui.vScroll->value() < 50)
-        ui.vScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    QTest::mouseClick(ui.KSBtn, Qt::LeftButton);
-    EXPECT_EQ(FigureCaptionOf(*form), QStringList{"v = 0.5000   k = 1.7321   T = 2.0000"});
-    QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
-    EXPECT_EQ(FigureCaptionOf(*form),
-              (QStringList{QStringLiteral("v = 0.5000   k = 1.7321   T = 2.0000"),
-                           QStringLiteral("Zweistein empfängt: 3.4642   Reflexion: x = 2.0000, "
-                                          "t = 4.0000   Einstein empfängt: 6.0003")}));
+// The caption's texts are the fields' texts with their units; T and the
+// results only after "Zeichne", and no result a warning left at zero.
+TEST(FigureCaption, FieldTextsWithUnitsAndTheResultsAfterZeichne) {
+    for (Build b : {Build::V11, Build::V12}) {
+        auto form = MakeForm(b);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Ui::TForm1& ui = *form->ui();
+        const QString program = b == Build::V11 ? QStringLiteral("Lumiquot (Zeit nach oben)")
+                                                : QStringLiteral("Lumiquot (Zeit nach rechts)");
+        EXPECT_EQ(FigureTitleOf(*form), program);
+        while (ui.vScroll->value() < 50)
+            ui.vScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::mouseClick(ui.KSBtn, Qt::LeftButton);
+        EXPECT_EQ(FigureCaptionOf(*form), QStringList{"v = 0.5000   k = 1.7321"});
+        EXPECT_EQ(FigureTitleOf(*form), program + QStringLiteral(" – Koordinatensystem (S)"));
+        QTest::mouseClick(ui.GleichOrtBtn, Qt::LeftButton);
+        EXPECT_EQ(FigureCaptionOf(*form), QStringList{"v = 0.5000   k = 1.7321"});
+        EXPECT_EQ(FigureTitleOf(*form), program + QStringLiteral(" – Linien gleichen Ortes (S')"));
+        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+        EXPECT_EQ(FigureTitleOf(*form), program + QStringLiteral(" – Lichtblitz-Konstruktion"));
+        EXPECT_EQ(FigureCaptionOf(*form),
+                  (QStringList{QStringLiteral("v = 0.5000   k = 1.7321   T = 2.0000 s"),
+                               QStringLiteral("Zweistein empfängt (nach seiner Uhr): 3.4642 s"),
+                               QStringLiteral("Reflexion: x = 2.0000 Ls, t = 4.0000 s"),
+                               QStringLiteral("Einstein empfängt: 6.0003 s")}));
+        // Without the caption only the axis names stay; the footnote is a page's.
+        const FigureLabels bare = FigureLabelsOf(*form, false, FigureTarget::Page);
+        EXPECT_TRUE(bare.title.isEmpty() && bare.caption.isEmpty() && bare.footnote.isEmpty());
+        EXPECT_EQ(bare.verticalAxis, b == Build::V11 ? "t in s" : "x in Ls");
+        EXPECT_EQ(bare.horizontalAxis, b == Build::V11 ? "x in Ls" : "t in s");
+        EXPECT_TRUE(FigureLabelsOf(*form, true, FigureTarget::Image).footnote.isEmpty());
+        EXPECT_EQ(FigureLabelsOf(*form, true, FigureTarget::Page).footnote, "Ls = Lichtsekunde");
+        // The echo outside the diagram: every result is shown (none is zero).
+        // The flash not received inside it: the reflection and the echo stay at
+        // zero and are left out.
+        ModalAnswerer answer;
+        while (ui.vScroll->value() < 90)
+            ui.vScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        while (ui.TScroll->value() < 90)
+            ui.TScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QTest::mouseClick(ui.BitBtn1, Qt::LeftButton);
+        ASSERT_EQ(answer.boxes().size(), 1u);
+        EXPECT_EQ(FigureCaptionOf(*form),
+                  (QStringList{QStringLiteral("v = 0.9000   k = 4.3589   T = 9.0000 s"),
+                               QStringLiteral("Zweistein empfängt (nach seiner Uhr): ") +
+                                   ui.t_Zweistein->text().trimmed() + QStringLiteral(" s")}));
+    }
 }
 
 // Failed saves: the error box names the file and the reason, the old file

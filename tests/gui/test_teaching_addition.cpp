@@ -176,7 +176,7 @@ TEST_P(Addition, CaptionGivesDreisteinsResults) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[1],
               "u = 0.6000   w = 0.8824   k\u2083 = 4.0000   Dreistein empfängt (nach seiner "
-              "Uhr): 8.0000");
+              "Uhr): 8.0000 s");
     ui().BitBtn1->click();
     EXPECT_FALSE(FigureCaptionOf(*form).join('\n').contains("Dreistein"));
 }

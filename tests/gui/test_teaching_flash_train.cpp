@@ -145,14 +145,21 @@ TEST_P(FlashTrain, ShownUntilAnotherDrawingAndOnlyWhenOn) {
 TEST_P(FlashTrain, CaptionNamesTheTrain) {
     StepTo(ui().vScroll, 50);
     StepTo(ui().TScroll, 20);
-    const QString train = QStringLiteral("Blitzfolge: Einstein sendet alle T einen Lichtblitz");
+    const QString train =
+        QStringLiteral("Blitzfolge: Einstein sendet im Abstand T = 2,0 s einen Lichtblitz");
     ui().BitBtn1->click();
-    EXPECT_EQ(FigureCaptionOf(*form).size(), 2);
+    EXPECT_EQ(FigureCaptionOf(*form).size(), 4);
     ui().Blitzfolge1->setChecked(true);
     ui().BitBtn1->click();
     const QStringList lines = FigureCaptionOf(*form);
-    ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[2], train);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[4], train);
+    EXPECT_TRUE(FigureTitleOf(*form).endsWith(QStringLiteral(" – Blitzfolge")));
+    // The interval as the field shows it, on its grid of tenths.
+    StepTo(ui().TScroll, 25);
+    ui().BitBtn1->click();
+    EXPECT_EQ(FigureCaptionOf(*form).value(4),
+              QStringLiteral("Blitzfolge: Einstein sendet im Abstand T = 2,5 s einen Lichtblitz"));
     ui().KS2Btn->click();
     EXPECT_FALSE(FigureCaptionOf(*form).contains(train));
 }

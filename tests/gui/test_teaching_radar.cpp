@@ -335,8 +335,9 @@ TEST_P(AnsichtMenu, BeforeHilfeWithCheckableCommandsOffAtStart) {
     ASSERT_GE(hilfe, 1);
     EXPECT_EQ(top[hilfe - 1], ui().Ansicht1->menuAction());
     EXPECT_EQ(ui().Ansicht1->title(), "&Ansicht");  // Alt+A
+    // The two first; further commands follow them.
     const QList<QAction*> items = ui().Ansicht1->actions();
-    ASSERT_EQ(items.size(), 4);
+    ASSERT_GE(items.size(), 4);
     struct Row {
         QAction* action;
         const char* text;

@@ -184,9 +184,9 @@ TEST_P(Twins, CaptionGivesTheAges) {
     Box().ReiseBtn->click();
     const QStringList lines = FigureCaptionOf(*form);
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], "v = 0.6000   k = 2.0000   T = 3.0000");
+    EXPECT_EQ(lines[0], "v = 0.6000   k = 2.0000   T = 3.0000 s");
     EXPECT_EQ(lines[1],
-              "Zweistein altert um 12.0000   Einstein altert um 15.0000   Verhältnis: 1.2500");
+              "Zweistein altert um 12.0000 s   Einstein altert um 15.0000 s   Verhältnis: 1.2500");
     ui().W2Btn->click();
     EXPECT_EQ(FigureCaptionOf(*form).size(), 1);
 }
@@ -204,7 +204,7 @@ TEST_P(Twins, TheDescriptionGivesTheAges) {
                                "v = 0.6000, k = 2.0000, T = 3.0000."))
         << description.toStdString();
     EXPECT_TRUE(description.contains(
-        "Zweistein altert um 12.0000   Einstein altert um 15.0000   Verhältnis: 1.2500."))
+        "Zweistein altert um 12.0000 s   Einstein altert um 15.0000 s   Verhältnis: 1.2500."))
         << description.toStdString();
     EXPECT_EQ(Box().ReiseBtn->accessibleDescription(), description);
     // Another drawing takes the results away from the button.

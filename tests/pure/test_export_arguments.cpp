@@ -126,7 +126,49 @@ const Refused kRefused[] = {
     {"--export x.png --export y.png", "--export", "zweimal"},
     {"--export x.png --no-caption=1", "--no-caption", "keinen Wert"},
     {"--export x.png -platform", "-platform", "Wert"},
+    {"--worksheet w.png", "w.png", ".pdf"},
+    {"--worksheet", "--worksheet", ".pdf"},
+    {"--worksheet w.pdf --kind alles", "alles", "zeichne, ks2"},
+    {"--worksheet w.pdf --kind", "--kind", "zeichne, ks2"},
+    {"--worksheet w.pdf --show ks", "--show", "--v, --k, --T"},
+    {"--worksheet w.pdf --no-caption", "--no-caption", "--kind"},
+    {"--worksheet w.pdf --export f.png", "--export und --worksheet", "eine der beiden"},
+    {"--worksheet w.pdf --v 1.5", "1.5", "0.01 bis 0.99"},
+    {"--worksheet w.pdf --v 0.5 --k 2", "--v und --k", "eine von beiden"},
+    {"--worksheet w.pdf --worksheet x.pdf", "--worksheet", "zweimal"},
+    {"--kind ks2", "--kind", "--worksheet"},
+    {"--worksheet w.pdf --u 0.5", "--u", "--kind addition"},
+    {"--worksheet w.pdf --kind zwillinge --u 0.5", "--u", "--kind addition"},
 };
+
+// What a worksheet command line asks for.
+TEST(WorksheetCommandLine, FileKindAndTheBars) {
+    struct Row {
+        const char* args;
+        const char* file;
+        worksheet::Kind kind;
+        int v, k, t;  // -1: left at start-up
+    };
+    const Row rows[] = {
+        {"--worksheet w.pdf", "w.pdf", worksheet::Kind::Zeichne, -1, -1, -1},
+        {"--worksheet=A.PDF --kind ks2 --k 1,73", "A.PDF", worksheet::Kind::KS2, -1, 173, -1},
+        {"--v 0.5 --T 2,5 --worksheet w.pdf --kind=zeichne -platform offscreen", "w.pdf",
+         worksheet::Kind::Zeichne, 50, -1, 25},
+        {"--worksheet z.pdf --kind zwillinge --T 3", "z.pdf", worksheet::Kind::Zwillinge, -1, -1,
+         30},
+        {"--worksheet a.pdf --kind addition --u 0.6 --v 0.6", "a.pdf", worksheet::Kind::Addition,
+         60, -1, -1},
+    };
+    for (const Row& r : rows) {
+        const CommandLine got = ParseCommandLine(Split(r.args));
+        ASSERT_EQ(got.action, CommandLine::Action::Worksheet) << r.args << " " << got.error;
+        EXPECT_EQ(got.worksheet.file, r.file) << r.args;
+        EXPECT_EQ(got.worksheet.kind, r.kind) << r.args;
+        EXPECT_EQ(got.worksheet.vPosition.value_or(-1), r.v) << r.args;
+        EXPECT_EQ(got.worksheet.kPosition.value_or(-1), r.k) << r.args;
+        EXPECT_EQ(got.worksheet.tPosition.value_or(-1), r.t) << r.args;
+    }
+}
 
 class CommandLineRefused : public ::testing::TestWithParam<Refused> {};
 

@@ -181,7 +181,11 @@ def drive_window(chk, x, procs, env, exe, program, title, host, tmp, shots, guid
     linux(host, program, "--export", ref, "--v", "0.5", "--T", "2", "--show", "zeichne",
           "--no-caption", "--scale", "1", cwd=tmp)
     w, h, data = read_ppm_or_png(ref)
-    want = line_pixels(image_getter(w, data), MINKS_SIZE, MINKS_SIZE)
+    # The figure has the axis names in a band above and one below the
+    # picture, both of one height: the picture starts halfway down the extra.
+    top = (h - MINKS_SIZE) // 2
+    get = image_getter(w, data)
+    want = line_pixels(lambda c, r: get(c, r + top), MINKS_SIZE, MINKS_SIZE)
     got = line_pixels(lambda c, r: shot.px(ox + c, oy + r), MINKS_SIZE, MINKS_SIZE)
     compare_lines(chk, program + " window", got, want)
 
