@@ -25,6 +25,9 @@ foreach(plugin IN LISTS QT_PLUGINS)
   get_filename_component(folder ${relative} DIRECTORY)
   file(COPY ${plugin} DESTINATION ${root}/${folder} NO_SOURCE_PERMISSIONS)
 endforeach()
+# Qt's German texts, where the programs look for them beside themselves.
+file(MAKE_DIRECTORY ${root}/translations)
+file(COPY_FILE ${QT_GERMAN} ${root}/translations/qtbase_de.qm)
 # The licences: the programs' own (GPL-3.0), Qt's (LGPL-3.0, which builds on the
 # GPL-3.0 text) and that of MinGW's runtime (GCC's runtime exception, winpthreads).
 file(COPY_FILE ${LICENCE_PROJECT} ${root}/Lizenzen/Lumiquot-GPL-3.0.txt)

@@ -73,7 +73,7 @@ def check_zip(chk, zip_path, host, root_dir):
     for need in ("lumiquot1.exe", "lumiquot2.exe", "lumiquot.pdf", "LIESMICH.txt",
                  "Lizenzen/Lumiquot-GPL-3.0.txt", "Lizenzen/Qt-LGPL-3.0.txt",
                  "Lizenzen/Qt-Quelltext.txt", "Lizenzen/MinGW-Laufzeit.txt",
-                 "platforms/qwindows.dll"):
+                 "platforms/qwindows.dll", "translations/qtbase_de.qm"):
         chk.expect(os.path.isfile(os.path.join(folder, need)), "the folder holds " + need)
     chk.expect(any(f.endswith(".dll") for f in os.listdir(os.path.join(folder, "styles"))),
                "the folder holds a style")
