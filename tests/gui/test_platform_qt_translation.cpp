@@ -25,8 +25,15 @@ class QtTranslation : public ::testing::Test {
             delete t;
         }
     }
+    // The German file the programs find: in Qt's own folder (Debian), or
+    // beside the program where Qt has none (the Windows build puts it there).
     QString SystemFile() const {
-        return QDir(QtTranslationFolders().value(0)).filePath(QString::fromLatin1(kQtGermanFile));
+        for (const QString& folder : QtTranslationFolders()) {
+            const QString file = QDir(folder).filePath(QString::fromLatin1(kQtGermanFile));
+            if (QFile::exists(file)) return file;
+        }
+        return QStringLiteral("qtbase_de.qm in none of ") +
+               QtTranslationFolders().join(QStringLiteral(", "));
     }
 };
 
@@ -34,8 +41,9 @@ enum class Folder { Missing, Empty, Broken, Good };
 
 }  // namespace
 
-TEST_F(QtTranslation, QtsOwnFolderHasTheGermanFile) {
-    // Debian's qt6-translations-l10n; without it the dialogs stay English.
+TEST_F(QtTranslation, QtsOwnFolderOrTheProgramsHasTheGermanFile) {
+    // Debian's qt6-translations-l10n, or the copy beside the Windows programs;
+    // without it the dialogs stay English.
     EXPECT_TRUE(QFile::exists(SystemFile())) << SystemFile().toStdString();
     EXPECT_EQ(
         QtTranslationFolders().value(1),
