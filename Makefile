@@ -67,7 +67,7 @@ package: build
 	@rm -rf $(BUILD)/_CPack_Packages
 
 format:
-	@find platform components app tests bench fuzz numeric -name '*.h' -o -name '*.cpp' | xargs clang-format -i
+	@find logic platform components app tests bench fuzz web -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
 	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-software-full build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows

@@ -15,12 +15,12 @@
 #include "app/TInfoBox.h"
 #include "app/a11y/InfoBoxAccess.h"
 #include "app/figures/CommandLineExport.h"
-#include "app/figures/ExportArguments.h"
 #include "app/figures/Worksheet.h"
+#include "logic/commandline/ExportArguments.h"
 #include "platform/MenuAccess.h"
 #include "platform/QtTranslation.h"
-#include "platform/WholeTextAccess.h"
 #include "platform/SystemShell.h"
+#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 
 namespace {

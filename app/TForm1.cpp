@@ -3,8 +3,6 @@
 #include <QShowEvent>
 
 #include "app/HelpDocument.h"
-#include "app/KCalculus.h"
-#include "app/ReadoutText.h"
 #include "app/TInfoBox.h"
 #include "app/a11y/Form1Access.h"
 #include "app/figures/FigureCommands.h"
@@ -12,6 +10,8 @@
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/ReadoutText.h"
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"

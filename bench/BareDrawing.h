@@ -17,7 +17,7 @@
 
 #include "app/TForm1.h"
 #include "components/Ks/TKoordinatensystem.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/FixedWidthText.h"
 #include "platform/Canvas.h"
 #include "platform/Colors.h"
 #include "ui_Form1.h"

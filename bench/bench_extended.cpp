@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "BenchSupport.h"
-#include "numeric/SoftExtended.h"
+#include "logic/numeric/SoftExtended.h"
 
 namespace {
 

@@ -17,13 +17,13 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/KCalculus.h"
-#include "app/ReadoutText.h"
 #include "app/TForm1.h"
-#include "components/Ks/KsMapping.h"
 #include "components/Ks/TKoordinatensystem.h"
-#include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/mapping/KsMapping.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/FixedWidthText.h"
+#include "logic/text/ReadoutText.h"
 #include "platform/RegionalSettings.h"
 #include "ui_Form1.h"
 

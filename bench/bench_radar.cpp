@@ -18,16 +18,16 @@
 #include <vector>
 
 #include "BenchSupport.h"
-#include "app/ReadoutText.h"
 #include "app/TForm1.h"
-#include "app/teaching/RadarCoordinates.h"
-#include "app/teaching/RadarText.h"
 #include "app/teaching/RadarView.h"
 #include "app/teaching/TRadarBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/physics/RadarCoordinates.h"
+#include "logic/text/RadarText.h"
+#include "logic/text/ReadoutText.h"
 #include "ui_Form1.h"
 
 namespace {

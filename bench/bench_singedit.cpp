@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 #include "ExactDecimal.h"
 #include "FuzzCheck.h"
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "components/singedit/DecimalText.h"
+#include "logic/text/DecimalText.h"
 
 namespace {
 

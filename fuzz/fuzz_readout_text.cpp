@@ -15,7 +15,7 @@
 
 #include "ExactDecimal.h"
 #include "FuzzCheck.h"
-#include "app/ReadoutText.h"
+#include "logic/text/ReadoutText.h"
 
 namespace {
 

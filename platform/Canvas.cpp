@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/DeviceLineRaster.h"
-#include "platform/LineRaster.h"
+#include "logic/mapping/DeviceLineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <variant>
 #include <vector>
 
+#include "logic/mapping/PenMode.h"
 #include "platform/Colors.h"
-#include "platform/PenMode.h"
 
 enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 
@@ -109,7 +109,7 @@ class TCanvas {
     // the recorded calls drawn again onto size*dpr device pixels (with that
     // devicePixelRatio set), each with the colours it had when it was called:
     // lines at device resolution, all of one weight, through the pen mode per
-    // device pixel (platform/DeviceLineRaster.h), texts at device resolution.
+    // device pixel (logic/mapping/DeviceLineRaster.h), texts at device resolution.
     // What a smaller picture had cut off stays cut off, as in the picture itself.
     QImage renderAt(qreal dpr) const;
     // The size in device pixels of renderAt(dpr).

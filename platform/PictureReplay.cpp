@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/LineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace {
 

@@ -11,11 +11,8 @@
 #include <QToolButton>
 #include <variant>
 
-#include "app/KCalculus.h"
-#include "app/a11y/DiagramDescription.h"
 #include "app/steps/StepDrawing.h"
 #include "app/teaching/AdditionView.h"
-#include "app/teaching/FlashTrain.h"
 #include "app/teaching/FlashTrainView.h"
 #include "app/teaching/RadarView.h"
 #include "app/teaching/TAdditionBox.h"
@@ -26,8 +23,11 @@
 #include "components/Ks/KsAccessible.h"
 #include "components/Ks/KsKeyboardCursor.h"
 #include "components/Ks/TKoordinatensystem.h"
-#include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/FlashTrain.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/DiagramDescription.h"
+#include "logic/text/FixedWidthText.h"
 #include "platform/Announcer.h"
 #include "platform/ButtonKeys.h"
 #include "platform/MenuAccess.h"

@@ -1,7 +1,7 @@
 #pragma once
 // --export: builds the main window without showing it, sets the scroll bars and
 // presses the drawing button as a user would, and writes the figure.
-#include "app/figures/ExportArguments.h"
+#include "logic/commandline/ExportArguments.h"
 
 class TForm1;
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/figures/ExportArguments.h"
 #include "app/figures/FigureCaption.h"
+#include "logic/commandline/ExportArguments.h"
 
 class QPrinter;
 class TForm1;

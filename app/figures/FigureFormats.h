@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QString>
 
-#include "app/figures/ExportArguments.h"
 #include "app/figures/Figure.h"
+#include "logic/commandline/ExportArguments.h"
 
 // The format a file name's extension asks for (case ignored), or none.
 std::optional<ExportFormat> FigureFormatOfPath(const QString& path);

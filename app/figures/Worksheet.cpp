@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/KCalculus.h"
-#include "app/ReadoutText.h"
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
@@ -21,6 +19,8 @@
 #include "app/teaching/TwinView.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/ReadoutText.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScrollBar.h"

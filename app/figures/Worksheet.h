@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
-#include "app/figures/ExportArguments.h"
+#include "logic/commandline/ExportArguments.h"
 
 class TForm1;
 

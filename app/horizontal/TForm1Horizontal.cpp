@@ -1,9 +1,9 @@
 #include "app/horizontal/TForm1Horizontal.h"
 
-#include "app/horizontal/HorizontalFrameLines.h"
 #include "app/horizontal/WindowSettings12.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/HorizontalFrameLines.h"
 #include "platform/Colors.h"
 #include "ui_Form1.h"
 

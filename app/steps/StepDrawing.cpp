@@ -7,9 +7,9 @@
 
 #include "app/TForm1.h"
 #include "app/a11y/Form1Access.h"
-#include "app/steps/StepTexts.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/text/StepTexts.h"
 #include "ui_Form1.h"
 
 namespace {

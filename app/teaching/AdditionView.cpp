@@ -2,13 +2,13 @@
 
 #include <QPushButton>
 
-#include "app/KCalculus.h"
 #include "app/TForm1.h"
-#include "app/teaching/FlashTrain.h"
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TeachingPen.h"
-#include "app/teaching/VelocityAddition.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/FlashTrain.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/physics/VelocityAddition.h"
 #include "platform/MessageDlg.h"
 #include "platform/ScrollBar.h"
 #include "ui_AdditionBox.h"

@@ -5,7 +5,7 @@
 #include <QObject>
 
 #include "app/TForm1.h"
-#include "app/teaching/FlashTrain.h"
+#include "logic/physics/FlashTrain.h"
 
 class FlashTrainView : public QObject {
     Q_OBJECT

@@ -8,11 +8,11 @@
 #include <cmath>
 
 #include "app/TForm1.h"
-#include "app/teaching/RadarText.h"
 #include "app/teaching/TRadarBox.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/text/RadarText.h"
 #include "platform/RegionalSettings.h"
 #include "ui_Form1.h"
 

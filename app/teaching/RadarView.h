@@ -8,7 +8,7 @@
 #include <QRect>
 #include <array>
 
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 #include "platform/Colors.h"
 #include "platform/PaintBox.h"
 

@@ -1,8 +1,8 @@
 #include "app/teaching/TAdditionBox.h"
 
-#include "app/KCalculus.h"
-#include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/FixedWidthText.h"
 #include "platform/ScrollBar.h"
 #include "ui_AdditionBox.h"
 

@@ -2,7 +2,7 @@
 // Draws lines between events (place, time) into the main window's diagram,
 // with time along the axis the build puts it on; leaves the diagram's pen
 // colour as it found it when restored.
-#include "app/teaching/FlashTrain.h"
+#include "logic/physics/FlashTrain.h"
 #include "platform/Colors.h"
 
 class TForm1;

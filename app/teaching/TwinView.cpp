@@ -3,11 +3,11 @@
 #include <QPushButton>
 
 #include "app/TForm1.h"
-#include "app/teaching/FlashTrain.h"
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingPen.h"
-#include "app/teaching/TwinJourney.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/physics/FlashTrain.h"
+#include "logic/physics/TwinJourney.h"
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
 #include "ui_Form1.h"

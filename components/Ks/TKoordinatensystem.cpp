@@ -1,7 +1,7 @@
 #include "components/Ks/TKoordinatensystem.h"
 
 #include "components/Ks/KsAccessible.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/FixedWidthText.h"
 
 TKoordinatensystem::TKoordinatensystem(QWidget* parent) : TPaintBox(parent) {
     // Seen by assistive technology as a picture (before anything asks for it).

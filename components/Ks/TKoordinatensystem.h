@@ -14,7 +14,7 @@
 // (use pos() for the position).
 #include <QObject>
 
-#include "components/Ks/KsMapping.h"
+#include "logic/mapping/KsMapping.h"
 #include "platform/PaintBox.h"
 
 enum TSkala : std::uint8_t { ganz = 0, teilweise = 1, keine = 2 };
@@ -34,7 +34,7 @@ class TKoordinatensystem : public TPaintBox {
     Q_PROPERTY(int Rasteranzahl READ Rasteranzahl WRITE setRasteranzahl)
     Q_PROPERTY(int xint READ xint WRITE setXint)
     Q_PROPERTY(int yint READ yint WRITE setYint)
-public:
+  public:
     explicit TKoordinatensystem(QWidget* parent = nullptr);
 
     TSkala Skalenart() const { return skalenart_; }
@@ -73,7 +73,7 @@ public:
     // Read-only views for tests and benchmarks.
     const KsMapping& Mapping() const { return m_; }
 
-private:
+  private:
     void Neuberechnen();
 
     KsMapping m_;

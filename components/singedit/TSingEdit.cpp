@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 
 TSingEdit::TSingEdit(QWidget* parent) : QLineEdit(parent) {}
 

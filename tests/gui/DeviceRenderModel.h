@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "../pure/DeviceRasterModel.h"
+#include "logic/mapping/PenMode.h"
 #include "platform/Canvas.h"
-#include "platform/PenMode.h"
 
 namespace devicemodel {
 

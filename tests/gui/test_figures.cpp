@@ -24,7 +24,7 @@
 #include "app/figures/FigureCommands.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
-#include "platform/LineRaster.h"
+#include "logic/mapping/LineRaster.h"
 #include "platform/PictureReplay.h"
 
 namespace {

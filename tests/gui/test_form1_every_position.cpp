@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "Form1Fixture.h"
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 
 namespace {
 

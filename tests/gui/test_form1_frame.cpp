@@ -4,9 +4,9 @@
 
 #include "Form1Fixture.h"
 #include "app/EscapedExceptions.h"
-#include "app/KCalculus.h"
 #include "app/TInfoBox.h"
-#include "app/horizontal/HorizontalFrameLines.h"
+#include "logic/physics/HorizontalFrameLines.h"
+#include "logic/physics/KCalculus.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "Form1Fixture.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
 #include "tests/pure/ReadoutReference.h"
 
 namespace {

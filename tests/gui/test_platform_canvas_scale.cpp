@@ -14,7 +14,7 @@
 
 #include "DeviceRenderModel.h"
 #include "Form1Fixture.h"
-#include "platform/DeviceLineRaster.h"
+#include "logic/mapping/DeviceLineRaster.h"
 #include "platform/PaintBox.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/steps/StepDrawing.h"
-#include "platform/LineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace {
 

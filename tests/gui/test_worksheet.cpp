@@ -9,12 +9,12 @@
 
 #include "Form1Fixture.h"
 #include "app/figures/FigureCommands.h"
-#include "app/figures/WorksheetText.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
+#include "logic/text/WorksheetText.h"
 #include "platform/RegionalSettings.h"
 #include "tests/pure/ReadoutReference.h"
 #include "ui_AdditionBox.h"

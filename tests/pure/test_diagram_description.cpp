@@ -1,7 +1,7 @@
 // The words the diagram's description gives for each drawing.
 #include <gtest/gtest.h>
 
-#include "app/a11y/DiagramDescription.h"
+#include "logic/text/DiagramDescription.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/figures/ExportArguments.h"
+#include "logic/commandline/ExportArguments.h"
 
 namespace {
 

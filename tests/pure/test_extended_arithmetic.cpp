@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "numeric/SoftExtended.h"
+#include "logic/numeric/SoftExtended.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "app/KCalculus.h"
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST(Construction, FieldsAndChecks) {
         if (r.TR) {
             EXPECT_EQ(Shown(TR), r.TR);
         }
-        const Outcome got = tR >= 20.0f    ? Outcome::FirstCheck
+        const Outcome got = tR >= 20.0f   ? Outcome::FirstCheck
                             : TR >= 20.0f ? Outcome::SecondCheck
                                           : Outcome::Complete;
         EXPECT_EQ(got, r.outcome);

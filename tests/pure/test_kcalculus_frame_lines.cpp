@@ -3,19 +3,19 @@
 
 #include <cmath>
 
-#include "app/KCalculus.h"
-#include "app/ReadoutText.h"
-#include "app/horizontal/HorizontalFrameLines.h"
+#include "logic/physics/HorizontalFrameLines.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/text/ReadoutText.h"
 
 namespace {
 
 struct EqualTimeRow {
     float v;
     int i;
-    float start;      // time on Einstein's world line
-    float endPlace;   // end point (place, time)
+    float start;     // time on Einstein's world line
+    float endPlace;  // end point (place, time)
     float endTime;
-    bool cut;         // leaves through the top edge
+    bool cut;  // leaves through the top edge
 };
 
 // The end of the line t' = 5i as the window computes it.
@@ -27,16 +27,11 @@ std::pair<float, float> EqualTimeEnd(float v, int i) {
 
 TEST(EqualTimeLines, EndsOnTheRightOrTopEdge) {
     const EqualTimeRow rows[] = {
-        {0.5f, 0, 0.0f, 20.0f, 10.0f, false},
-        {0.5f, 1, 4.3301f, 20.0f, 14.3301f, false},
-        {0.5f, 2, 8.6603f, 20.0f, 18.6603f, false},
-        {0.5f, 3, 12.9904f, 14.0192f, 20.0f, true},
-        {0.99f, 0, 0.0f, 20.0f, 19.8f, false},
-        {0.99f, 1, 0.7053f, 19.4896f, 20.0f, true},
-        {0.99f, 2, 1.4107f, 18.7771f, 20.0f, true},
-        {0.99f, 3, 2.1160f, 18.0646f, 20.0f, true},
-        {0.01f, 1, 4.9997f, 20.0f, 5.1997f, false},
-        {0.01f, 3, 14.9993f, 20.0f, 15.1993f, false},
+        {0.5f, 0, 0.0f, 20.0f, 10.0f, false},       {0.5f, 1, 4.3301f, 20.0f, 14.3301f, false},
+        {0.5f, 2, 8.6603f, 20.0f, 18.6603f, false}, {0.5f, 3, 12.9904f, 14.0192f, 20.0f, true},
+        {0.99f, 0, 0.0f, 20.0f, 19.8f, false},      {0.99f, 1, 0.7053f, 19.4896f, 20.0f, true},
+        {0.99f, 2, 1.4107f, 18.7771f, 20.0f, true}, {0.99f, 3, 2.1160f, 18.0646f, 20.0f, true},
+        {0.01f, 1, 4.9997f, 20.0f, 5.1997f, false}, {0.01f, 3, 14.9993f, 20.0f, 15.1993f, false},
     };
     for (const EqualTimeRow& r : rows) {
         SCOPED_TRACE(testing::Message() << "v=" << r.v << " i=" << r.i);

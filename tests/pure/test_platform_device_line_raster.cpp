@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "DeviceRasterModel.h"
-#include "platform/DeviceLineRaster.h"
-#include "platform/LineRaster.h"
+#include "logic/mapping/DeviceLineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace {
 

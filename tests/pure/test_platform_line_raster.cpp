@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "platform/LineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace {
 

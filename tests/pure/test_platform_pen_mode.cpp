@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/PenMode.h"
+#include "logic/mapping/PenMode.h"
 
 namespace {
 

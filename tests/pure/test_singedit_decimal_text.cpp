@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "components/singedit/DecimalText.h"
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/DecimalText.h"
+#include "logic/text/FixedWidthText.h"
 #include "tests/pure/SingEditReference.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/FixedWidthText.h"
 #include "tests/pure/SingEditReference.h"
 
 namespace {

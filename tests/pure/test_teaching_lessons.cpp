@@ -6,9 +6,9 @@
 
 #include <cmath>
 
-#include "app/KCalculus.h"
-#include "app/teaching/TwinJourney.h"
-#include "app/teaching/VelocityAddition.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/physics/TwinJourney.h"
+#include "logic/physics/VelocityAddition.h"
 
 namespace {
 

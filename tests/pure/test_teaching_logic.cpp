@@ -7,9 +7,9 @@
 #include <limits>
 #include <random>
 
-#include "app/KCalculus.h"
-#include "app/teaching/FlashTrain.h"
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/FlashTrain.h"
+#include "logic/physics/KCalculus.h"
+#include "logic/physics/RadarCoordinates.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // diagram instead of given as a number.
 #include <gtest/gtest.h>
 
-#include "app/figures/WorksheetText.h"
+#include "logic/text/WorksheetText.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "tests/soak/FieldRules.h"
 
-#include "components/singedit/FixedWidthText.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/text/FixedWidthText.h"
 
 bool NumberFieldFollowsItsRule(const TSingEdit& field, const QString& startText, bool written) {
     const QString text = field.text();

@@ -5,7 +5,7 @@
 // at k * k2 * T on Dreistein's clock, k2 the Doppler factor of u. So Dreistein
 // is Einstein's observer of Doppler factor k3 = k * k2, and his speed in S is
 // w = (v + u) / (1 + v*u). Pure: no Qt.
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 
 namespace teaching {
 

@@ -1,4 +1,4 @@
-#include "components/singedit/DecimalText.h"
+#include "logic/text/DecimalText.h"
 
 #include <charconv>
 #include <cstdint>

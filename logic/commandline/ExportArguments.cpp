@@ -1,4 +1,4 @@
-#include "app/figures/ExportArguments.h"
+#include "logic/commandline/ExportArguments.h"
 
 #include <array>
 #include <string_view>

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 
 namespace teaching {
 

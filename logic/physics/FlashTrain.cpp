@@ -1,9 +1,9 @@
-#include "app/teaching/FlashTrain.h"
+#include "logic/physics/FlashTrain.h"
 
 #include <cmath>
 
-#include "app/KCalculus.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/physics/KCalculus.h"
 
 namespace teaching {
 

@@ -1,4 +1,4 @@
-#include "app/ReadoutText.h"
+#include "logic/text/ReadoutText.h"
 
 #include <bit>
 #include <cstdint>

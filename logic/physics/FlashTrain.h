@@ -5,7 +5,7 @@
 // Zweistein's clock and every k*k*T by Einstein's. Pure: no Qt.
 #include <vector>
 
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 
 namespace teaching {
 

@@ -1,6 +1,6 @@
-#include "app/horizontal/HorizontalFrameLines.h"
+#include "logic/physics/HorizontalFrameLines.h"
 
-#include "app/KCalculus.h"
+#include "logic/physics/KCalculus.h"
 
 namespace horizontal {
 

@@ -1,4 +1,4 @@
-#include "components/Ks/KsMapping.h"
+#include "logic/mapping/KsMapping.h"
 
 #include <cmath>
 #include <limits>

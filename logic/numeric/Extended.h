@@ -13,7 +13,7 @@
 #include <limits>
 
 #if defined(LUMIQUOT_SOFTWARE_EXTENDED) || !defined(LDBL_MANT_DIG) || LDBL_MANT_DIG != 64
-#include "numeric/SoftExtended.h"
+#include "logic/numeric/SoftExtended.h"
 using Extended = SoftExtended;
 using ExtendedRepresentation = SoftExtended::Number;
 inline constexpr bool kExtendedInSoftware = true;

@@ -6,7 +6,7 @@
 // Pure: no Qt.
 #include <vector>
 
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 
 namespace teaching {
 

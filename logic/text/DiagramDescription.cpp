@@ -1,4 +1,4 @@
-#include "app/a11y/DiagramDescription.h"
+#include "logic/text/DiagramDescription.h"
 
 namespace a11y {
 namespace {

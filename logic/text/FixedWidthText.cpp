@@ -1,4 +1,4 @@
-#include "components/singedit/FixedWidthText.h"
+#include "logic/text/FixedWidthText.h"
 
 #include <algorithm>
 #include <bit>

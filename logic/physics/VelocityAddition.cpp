@@ -1,7 +1,7 @@
-#include "app/teaching/VelocityAddition.h"
+#include "logic/physics/VelocityAddition.h"
 
-#include "app/KCalculus.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/physics/KCalculus.h"
 
 namespace teaching {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/figures/WorksheetText.h"
+#include "logic/text/WorksheetText.h"
 
 enum class ExportFormat { Png, Svg, Pdf };
 // The drawing button whose drawing is exported (Zwillinge and Addition: the

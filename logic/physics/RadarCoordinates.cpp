@@ -1,9 +1,9 @@
-#include "app/teaching/RadarCoordinates.h"
+#include "logic/physics/RadarCoordinates.h"
 
 #include <cmath>
 
-#include "app/KCalculus.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/physics/KCalculus.h"
 
 namespace teaching {
 

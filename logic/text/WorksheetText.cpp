@@ -1,4 +1,4 @@
-#include "app/figures/WorksheetText.h"
+#include "logic/text/WorksheetText.h"
 
 namespace worksheet {
 

@@ -1,4 +1,4 @@
-#include "numeric/SoftExtended.h"
+#include "logic/numeric/SoftExtended.h"
 
 #include <cstring>
 #include <limits>

@@ -1,7 +1,7 @@
-#include "app/teaching/TwinJourney.h"
+#include "logic/physics/TwinJourney.h"
 
-#include "app/KCalculus.h"
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
+#include "logic/physics/KCalculus.h"
 
 namespace teaching {
 

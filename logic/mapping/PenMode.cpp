@@ -1,4 +1,4 @@
-#include "platform/PenMode.h"
+#include "logic/mapping/PenMode.h"
 
 std::uint32_t ApplyPenMode(TPenMode mode, std::uint32_t pen, std::uint32_t dest) {
     constexpr std::uint32_t rgb = 0x00FFFFFFu;

@@ -38,7 +38,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "platform/LineRaster.h"
+#include "logic/mapping/LineRaster.h"
 
 namespace lineraster {
 

@@ -5,7 +5,7 @@
 // formed in Extended (64-bit significand) and every result is rounded to
 // float once, where the window stores it. The order of the operations is part
 // of the result and is kept exactly as written here.
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
 
 namespace kcalc {
 

@@ -1,4 +1,4 @@
-#include "app/steps/StepTexts.h"
+#include "logic/text/StepTexts.h"
 
 namespace steps {
 

@@ -1,4 +1,4 @@
-#include "app/KCalculus.h"
+#include "logic/physics/KCalculus.h"
 
 namespace kcalc {
 

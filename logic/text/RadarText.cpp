@@ -1,6 +1,6 @@
-#include "app/teaching/RadarText.h"
+#include "logic/text/RadarText.h"
 
-#include "app/ReadoutText.h"
+#include "logic/text/ReadoutText.h"
 
 namespace teaching {
 

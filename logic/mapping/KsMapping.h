@@ -6,7 +6,7 @@
 // nearest even); every stored value is a float; pixels round half to even.
 #include <cstdint>
 
-#include "numeric/Extended.h"
+#include "logic/numeric/Extended.h"
 
 // Nearest integer, ties to even, saturated to the int32 range (NaN gives 0).
 int RoundHalfEven(Extended v);
