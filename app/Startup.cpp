@@ -19,6 +19,7 @@
 #include "logic/commandline/ExportArguments.h"
 #include "platform/MenuAccess.h"
 #include "platform/QtTranslation.h"
+#include "platform/StoredFonts.h"
 #include "platform/SystemShell.h"
 #include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
@@ -40,11 +41,12 @@ const char* g_programName = "lumiquot";
 
 // Without a display Qt would abort with a core dump; say so in one line instead.
 void NoDisplay() {
-    std::fprintf(stderr,
-                 "%s: Kein Fenster möglich: keine Anzeige gefunden (DISPLAY und "
-                 "WAYLAND_DISPLAY sind leer); starten Sie es auf einem Desktop oder ohne einen "
-                 "so: xvfb-run -a %s\n",
-                 g_programName, g_programName);
+    const std::string name = g_programName;
+    systemshell::Print(stderr, name +
+                                   ": Kein Fenster möglich: keine Anzeige gefunden (DISPLAY und "
+                                   "WAYLAND_DISPLAY sind leer); starten Sie es auf einem Desktop "
+                                   "oder ohne einen so: xvfb-run -a " +
+                                   name + "\n");
 }
 
 // Why the window system could not be reached, in German; the platform's own
@@ -79,8 +81,8 @@ void MessageHandler(QtMsgType type, const QMessageLogContext& context, const QSt
     if (g_startingPlatform) {
         if (type == QtFatalMsg) {
             // The plugin's complaints are English; the line names the display.
-            std::fprintf(stderr, "%s: Kein Fenster möglich: %s.\n", g_programName,
-                         DisplayUnreachable().c_str());
+            systemshell::Print(stderr, std::string(g_programName) + ": Kein Fenster möglich: " +
+                                           DisplayUnreachable() + ".\n");
             std::_Exit(1);
         }
         g_held.push_back({type, QString::fromUtf8(context.category), msg});
@@ -110,18 +112,18 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
                 InfoBoxSetup setupInfoBox) {
     const char* programName = program.name;
     g_programName = programName;
-    const CommandLine command = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    const CommandLine command = ParseCommandLine(systemshell::Arguments(argc, argv));
     // A program without a console of its own answers in the one it was started from.
     if (command.action != CommandLine::Action::Run) systemshell::UseParentConsole();
     switch (command.action) {
         case CommandLine::Action::Version:
-            std::printf("%s %s\n", programName, program.version);
+            systemshell::Print(stdout, std::string(programName) + " " + program.version + "\n");
             return 0;
         case CommandLine::Action::Help:
-            std::fputs(HelpText(programName).c_str(), stdout);
+            systemshell::Print(stdout, HelpText(programName));
             return 0;
         case CommandLine::Action::Error:
-            std::fprintf(stderr, "%s: %s\n", programName, command.error.c_str());
+            systemshell::Print(stderr, std::string(programName) + ": " + command.error + "\n");
             return 2;
         case CommandLine::Action::Export:
         case CommandLine::Action::Worksheet:
@@ -154,6 +156,9 @@ int RunLumiquot(int argc, char** argv, ProgramIdentity program, MainWindowFactor
     const bool themeIcon = QIcon::hasThemeIcon(QStringLiteral(LUMIQUOT_THEME_ICON));
     QApplication::setWindowIcon(themeIcon ? QIcon::fromTheme(QStringLiteral(LUMIQUOT_THEME_ICON))
                                           : QIcon(QStringLiteral(":/lumiquot.xpm")));
+    // Families of the same widths where the stored ones are missing, for the
+    // windows and the figures alike.
+    SubstituteStoredFonts();
     KeepWindowsOnScreen(&app);
     // What screen readers get from fields and lists, before any window is built.
     InstallWholeTextAccess();

@@ -3,6 +3,7 @@
 #include <QShowEvent>
 
 #include "app/HelpDocument.h"
+#include "app/HelpMenu.h"
 #include "app/TInfoBox.h"
 #include "app/a11y/Form1Access.h"
 #include "app/figures/FigureCommands.h"
@@ -30,6 +31,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);
     new TFigureCommands(this);  // the Datei commands; owned by the window
+    new THelpMenu(this);        // Alt+H, F1 beside "Erläuterung", "Lizenz …"
     new TForm1Access(this, axis == TimeAxis::Up);
     steps_ = new TStepDrawing(this);
 }

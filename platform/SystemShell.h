@@ -5,7 +5,10 @@
 // One implementation per system (SystemShellUnix.cpp, SystemShellWindows.cpp),
 // chosen by the build.
 #include <QString>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace systemshell {
 
@@ -27,5 +30,14 @@ int OpenFile(const QString& absolutePath, const std::function<void(const QString
 // that started this one, where they lead nowhere by themselves (a program
 // without a console of its own). Call before the first output.
 void UseParentConsole();
+
+// The arguments after the program's name, in UTF-8 (on Windows from the wide
+// command line, whatever the system's code page).
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// Writes the UTF-8 text `utf8` to `stream` (stdout or stderr): to a Windows
+// console as UTF-16, so that its code page does not matter and stays as it
+// is; to a pipe, a file or a terminal as the UTF-8 bytes.
+void Print(std::FILE* stream, const std::string& utf8);
 
 }  // namespace systemshell

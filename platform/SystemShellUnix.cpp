@@ -1,5 +1,6 @@
 #include <QDesktopServices>
 #include <QUrl>
+#include <algorithm>
 
 #include "platform/DesktopOpener.h"
 #include "platform/OpenDocument.h"
@@ -29,5 +30,14 @@ int OpenFile(const QString& absolutePath, const std::function<void(const QString
 
 // A terminal's output reaches the program by itself.
 void UseParentConsole() {}
+
+std::vector<std::string> Arguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+void Print(std::FILE* stream, const std::string& utf8) {
+    std::fwrite(utf8.data(), 1, utf8.size(), stream);
+    std::fflush(stream);
+}
 
 }  // namespace systemshell

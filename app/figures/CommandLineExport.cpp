@@ -14,6 +14,7 @@
 #include "components/Ks/TKoordinatensystem.h"
 #include "platform/MessageDlg.h"
 #include "platform/ScrollBar.h"
+#include "platform/SystemShell.h"
 #include "ui_Form1.h"
 
 namespace {
@@ -53,7 +54,8 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         line.replace(QChar(13), QChar(' '));
         line.replace(QChar(10), QChar(' '));
-        std::fprintf(stderr, "%s: Warnung: %s\n", programName, line.toUtf8().constData());
+        systemshell::Print(stderr,
+                           std::string(programName) + ": Warnung: " + line.toStdString() + "\n");
         return mrOk;
     });
     if (QPushButton* button = ButtonOf(ui, request.show))
@@ -73,10 +75,11 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
     const QString path = QString::fromStdString(request.file);
     const QByteArray bytes = EncodeFigure(figure, request.format, request.scale);
     if (const auto error = WriteFigureFile(path, bytes)) {
-        std::fprintf(stderr,
-                     "%s: „%s“ kann nicht geschrieben werden: %s Erlaubt ist eine Datei in "
-                     "einem Ordner, in den geschrieben werden darf.\n",
-                     programName, request.file.c_str(), error->german.toUtf8().constData());
+        systemshell::Print(stderr,
+                           std::string(programName) + ": „" + request.file +
+                               "“ kann nicht geschrieben werden: " + error->german.toStdString() +
+                               " Erlaubt ist eine Datei in einem Ordner, in den "
+                               "geschrieben werden darf.\n");
         return 2;
     }
     return 0;

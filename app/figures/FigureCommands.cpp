@@ -12,12 +12,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
@@ -61,6 +63,30 @@ constexpr std::array<FileType, 5> kFileTypes = {{
 }};
 constexpr std::size_t kStandardType = 1;
 
+// Whether the print dialog can print at all: Qt's own dialog prints to a PDF
+// file without any printer; the Windows dialog only to a printer.
+bool PrinterThere() {
+#ifdef Q_OS_WIN
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+#else
+    return true;
+#endif
+}
+
+// Qt's own save dialog with the program's German texts, whatever
+// translations Qt has; `types` names the list of file types.
+void PrepareSaveDialog(QFileDialog& dialog, const char* name, const QString& types) {
+    dialog.setObjectName(QString::fromLatin1(name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
+    dialog.setLabelText(QFileDialog::FileType, types);
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+}
+
 QCheckBox* CaptionBox(bool checked, QWidget* parent) {
     auto* box = new QCheckBox(QStringLiteral("Mit &Beschriftung"), parent);
     box->setObjectName(QStringLiteral("BeschriftungCheck"));
@@ -70,7 +96,8 @@ QCheckBox* CaptionBox(bool checked, QWidget* parent) {
 
 }  // namespace
 
-TFigureCommands::TFigureCommands(TForm1* form) : QObject(form), form_(form) {
+TFigureCommands::TFigureCommands(TForm1* form)
+    : QObject(form), form_(form), printerCheck_(PrinterThere) {
     setObjectName(QStringLiteral("FigureCommands"));
     Ui::TForm1& ui = *form->ui();
     connect(ui.BildKopieren1, &QAction::triggered, this, &TFigureCommands::copyFigure);
@@ -173,15 +200,7 @@ bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind)
 
 void TFigureCommands::saveWorksheet() {
     QFileDialog dialog(form_, QStringLiteral("Arbeitsblatt speichern"));
-    dialog.setObjectName(QStringLiteral("ArbeitsblattDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Arbeitsblatt:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    PrepareSaveDialog(dialog, "ArbeitsblattDialog", QStringLiteral("Arbeitsblatt:"));
     // The kinds, as PDF; first chosen the one of the lesson drawn last, else
     // the one of the sheet shown.
     struct Kind {
@@ -202,11 +221,11 @@ void TFigureCommands::saveWorksheet() {
     if (form_->LastDrawing() == TForm1::Drawing::Addition) first = 3;
     dialog.selectNameFilter(filters[first]);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.setDirectory(worksheetFolder_.start());
     dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(path).absolutePath();
+    worksheetFolder_.remember(path);
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
     saveWorksheetTo(path, kinds[std::size_t(chosen)].kind);
 }
@@ -225,17 +244,8 @@ bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {
 
 void TFigureCommands::saveFigure() {
     QFileDialog dialog(form_, QStringLiteral("Bild speichern unter"));
-    dialog.setObjectName(QStringLiteral("BildSpeichernDialog"));
     // Qt's own dialog, so that it can carry the check box.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // In the program's language, whatever translations Qt has.
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Suchen in:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Datei&name:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Datei&typ:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Speichern"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Abbrechen"));
+    PrepareSaveDialog(dialog, "BildSpeichernDialog", QStringLiteral("Datei&typ:"));
     QStringList filters;
     for (const FileType& t : kFileTypes) filters << QString::fromUtf8(t.filter);
     dialog.setNameFilters(filters);
@@ -245,7 +255,7 @@ void TFigureCommands::saveFigure() {
     if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
         label->setBuddy(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
     dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(lastFolder_.isEmpty() ? QDir::currentPath() : lastFolder_);
+    dialog.setDirectory(figureFolder_.start());
     dialog.selectFile(QStringLiteral("Diagramm.png"));
     connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, filters](const QString& f) {
         const auto i = filters.indexOf(f);
@@ -259,7 +269,7 @@ void TFigureCommands::saveFigure() {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     withCaption_ = caption->isChecked();
     const QString path = dialog.selectedFiles().constFirst();
-    lastFolder_ = QFileInfo(path).absolutePath();
+    figureFolder_.remember(path);
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
     FileType type = kFileTypes[chosen >= 0 ? std::size_t(chosen) : kStandardType];
     // A name typed with another known extension gets the format its name says
@@ -286,7 +296,43 @@ void TFigureCommands::printOn(QPrinter& printer) {
                     makeFigure(FigureTarget::Page));
 }
 
+void TFigureCommands::offerPdfInstead() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Drucken"),
+                    QStringLiteral("Es ist kein Drucker eingerichtet."), QMessageBox::NoButton,
+                    form_);
+    box.setObjectName(QStringLiteral("KeinDruckerBox"));
+    box.setInformativeText(
+        QStringLiteral("Sie können die Seite als PDF-Datei speichern und sie später drucken."));
+    QPushButton* pdf =
+        box.addButton(QStringLiteral("Als &PDF speichern …"), QMessageBox::AcceptRole);
+    pdf->setObjectName(QStringLiteral("AlsPdfBtn"));
+    box.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+    box.setDefaultButton(pdf);
+    box.exec();
+    if (box.clickedButton() != pdf) return;
+
+    QFileDialog dialog(form_, QStringLiteral("Als PDF speichern"));
+    PrepareSaveDialog(dialog, "AlsPdfDialog", QStringLiteral("Datei&typ:"));
+    dialog.setNameFilters({QString::fromUtf8(kFileTypes.back().filter)});  // the PDF type
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setDirectory(figureFolder_.start());
+    dialog.selectFile(QStringLiteral("Diagramm.pdf"));
+    QCheckBox* caption = CaptionBox(withCaption_, &dialog);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(caption, grid->rowCount(), 0, 1, -1);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    withCaption_ = caption->isChecked();
+    const QString path = dialog.selectedFiles().constFirst();
+    figureFolder_.remember(path);
+    // The page the printer would have got: the PDF export's A4 page.
+    saveTo(path, ExportFormat::Pdf, 1);
+}
+
 void TFigureCommands::printFigure() {
+    if (printerCheck_ && !printerCheck_()) {
+        offerPdfInstead();
+        return;
+    }
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));

@@ -4,8 +4,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "app/figures/FigureCaption.h"
+#include "app/figures/SaveFolder.h"
 #include "logic/commandline/ExportArguments.h"
 
 class QPrinter;
@@ -34,6 +36,8 @@ class TFigureCommands : public QObject {
     // Paints the page (the PDF's page) on `printer`.
     void printOn(QPrinter& printer);
     TPraesentation* presentation() const;
+    // Whether a printer is there to print on; by default asks the system.
+    void setPrinterCheck(std::function<bool()> check) { printerCheck_ = std::move(check); }
 
   public slots:
     void copyFigure();
@@ -46,6 +50,8 @@ class TFigureCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Without a printer: says so and offers to save the page as a PDF.
+    void offerPdfInstead();
     bool writeFile(const QString& path, const QByteArray& bytes);
     // Has a screen reader say that a command is done.
     void confirm(const QString& title, const QString& text);
@@ -54,7 +60,9 @@ class TFigureCommands : public QObject {
 
     TForm1* form_;
     bool withCaption_ = true;
-    QString lastFolder_;
+    TSaveFolder figureFolder_{QStandardPaths::PicturesLocation};
+    TSaveFolder worksheetFolder_{QStandardPaths::DocumentsLocation};
+    std::function<bool()> printerCheck_;
     QPointer<TPraesentation> presentation_;
     TAnnouncer* announcer_ = nullptr;
     class QMenu* contextMenu_ = nullptr;  // the diagram's, opened from the keyboard

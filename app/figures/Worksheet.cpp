@@ -24,6 +24,7 @@
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScrollBar.h"
+#include "platform/SystemShell.h"
 #include "ui_AdditionBox.h"
 #include "ui_Form1.h"
 #include "ui_ZwillingeBox.h"
@@ -275,14 +276,16 @@ int WriteWorksheet(TForm1& form, const WorksheetRequest& request, const char* pr
         line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
         line.replace(QChar(13), QChar(' '));
         line.replace(QChar(10), QChar(' '));
-        std::fprintf(stderr, "%s: Warnung: %s\n", programName, line.toUtf8().constData());
+        systemshell::Print(stderr,
+                           std::string(programName) + ": Warnung: " + line.toStdString() + "\n");
         return mrOk;
     });
     const QByteArray bytes = WorksheetPdf(form, request.kind);
     SetMessageSink({});
     if (const auto error = WriteFigureFile(QString::fromStdString(request.file), bytes)) {
-        std::fprintf(stderr, "%s: %s kann nicht geschrieben werden: %s\n", programName,
-                     request.file.c_str(), error->german.toUtf8().constData());
+        systemshell::Print(
+            stderr, std::string(programName) + ": " + request.file +
+                        " kann nicht geschrieben werden: " + error->german.toStdString() + "\n");
         return 2;
     }
     return 0;

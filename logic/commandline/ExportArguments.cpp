@@ -88,7 +88,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     std::string firstExportOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string arg = args[i];
-        if (arg == "--help" || arg == "-h") {
+        // "/?" as Windows programs take it.
+        if (arg == "--help" || arg == "-h" || arg == "/?") {
             out.action = CommandLine::Action::Help;
             return out;
         }
@@ -324,7 +325,7 @@ std::string HelpText(const std::string& program) {
            "                  --kind), ks2 (S'-Koordinaten ablesen), zwillinge\n"
            "                  (Zwillingsparadoxon) oder addition (Geschwindigkeitsaddition,\n"
            "                  mit --u)\n"
-           "  --help          dieser Text\n"
+           "  --help, /?      dieser Text\n"
            "  --version       Name und Version des Programms\n"
            "Nicht angegebene Werte behalten ihre Stellung beim Start. Rückgabewert: 0 Bild\n"
            "geschrieben, 2 falsches Argument oder Datei nicht beschreibbar (dann wird nichts\n"

@@ -393,7 +393,11 @@ TEST_F(Form1Layout, HelpMenu) {
     ASSERT_FALSE(ui().MainMenu1->actions().isEmpty());
     EXPECT_EQ(ui().MainMenu1->actions().back(), ui().Hilfe1->menuAction());
     EXPECT_EQ(ui().Hilfe1->title(), "Hilfe");
-    const QList<QAction*> items = ui().Hilfe1->actions();
+    // The stored items in their order; "Lizenz …" is the one added among them,
+    // before "Info", which stays the last.
+    QList<QAction*> items = ui().Hilfe1->actions();
+    EXPECT_EQ(items.indexOf(ui().Lizenz1), items.size() - 2);
+    items.removeOne(ui().Lizenz1);
     ASSERT_EQ(items.size(), 3);
     EXPECT_EQ(items[0], ui().Erluterung1);
     EXPECT_EQ(items[1], ui().N1);
