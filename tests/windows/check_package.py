@@ -8,8 +8,12 @@
   DLLs Windows has; every DLL of the folder is imported by a program or a
   plugin, every plugin lies where Qt looks for its kind;
 - each program is a GUI-subsystem program with its icon (16 to 256 pixels), a
-  manifest (per-monitor DPI v2, UTF-8, Windows 10/11) and its version;
-- the MSI's File, Shortcut, Upgrade, Directory and Property tables (msiinfo).
+  manifest (per-monitor DPI v2, UTF-8, Windows 10/11), its version and the
+  publisher the MSI names; beside it its console-subsystem companion .com;
+- LIESMICH.txt in UTF-8 with a byte-order mark and CRLF lines, with what a
+  user and a school's IT need to know;
+- the MSI's File, Shortcut, Upgrade, Directory, Property and CustomAction
+  tables and its summary (msiinfo).
 
 Standard library only; exit status 0 on success, 1 on a fault.
 """
@@ -36,6 +40,7 @@ SYSTEM_DLLS = {
 }
 # Where Qt looks for each kind of plugin the programs load.
 PLUGIN_FOLDERS = {"platforms", "styles"}
+PUBLISHER = "Die Lumiquot-Entwickler"
 PROGRAMS = {
     "lumiquot1": ("1.1", "1, 1, 0, 0"),
     "lumiquot2": ("1.2", "1, 2, 0, 0"),
@@ -70,7 +75,8 @@ def check_zip(chk, zip_path, host, root_dir):
     chk.expect(names and all(n.startswith("Lumiquot/") for n in names),
                "the zip holds one folder Lumiquot/ (%d files)" % len(names))
     folder = os.path.join(root_dir, "Lumiquot")
-    for need in ("lumiquot1.exe", "lumiquot2.exe", "lumiquot.pdf", "LIESMICH.txt",
+    for need in ("lumiquot1.exe", "lumiquot2.exe", "lumiquot1.com", "lumiquot2.com",
+                 "lumiquot.pdf", "LIESMICH.txt",
                  "Lizenzen/Lumiquot-GPL-3.0.txt", "Lizenzen/Qt-LGPL-3.0.txt",
                  "Lizenzen/Qt-Quelltext.txt", "Lizenzen/MinGW-Laufzeit.txt",
                  "platforms/qwindows.dll", "translations/qtbase_de.qm"):
@@ -81,10 +87,26 @@ def check_zip(chk, zip_path, host, root_dir):
             open(os.path.join(host, "help", "lumiquot.pdf"), "rb") as b:
         chk.expect(a.read() == b.read(), "lumiquot.pdf is the host build's guide")
     with open(os.path.join(folder, "LIESMICH.txt"), "rb") as f:
-        text = f.read().decode("utf-8")
-    chk.expect("lumiquot1.exe" in text and "lumiquot2.exe" in text and "USB-Stick" in text
-               and "msiexec /i" in text and "\r\n" in text and "@" not in text,
-               "LIESMICH.txt names both programs, the USB stick and msiexec, with CRLF lines")
+        raw = f.read()
+    text = raw.decode("utf-8")
+    chk.expect(raw.startswith(b"\xef\xbb\xbf") and raw.count(b"\n") == raw.count(b"\r\n")
+               and "@" not in text,
+               "LIESMICH.txt is UTF-8 with a byte-order mark and CRLF line ends")
+    for what, needed in (
+            ("both programs", ["lumiquot1.exe", "lumiquot2.exe"]),
+            ("the USB stick", ["USB-Stick"]),
+            ("the system requirements", ["Windows 10 oder Windows 11, 64 Bit"]),
+            ("installing and removing the MSI", ["msiexec /i", "msiexec /x", "Apps"]),
+            ("removing the portable folder", ["Dieser Ordner: Löschen Sie ihn."]),
+            ("scripts", ["start /wait lumiquot1.exe", "lumiquot1.com", "%ERRORLEVEL%"]),
+            ("what the programs write", [r"HKEY_CURRENT_USER\Software\QtProject"])):
+        missing = [n for n in needed if n not in text]
+        chk.expect(not missing, "LIESMICH.txt names %s (missing %s)" % (what, missing))
+    chk.expect("nichts in die Registrierung" not in text,
+               "LIESMICH.txt does not claim that nothing is written to the registry")
+    patches = [n for n in os.listdir(os.path.join(folder, "Lizenzen"))
+               if n.startswith("Qt-Korrektur-") and n.endswith(".patch")]
+    chk.expect(patches, "the corrections of the shipped Qt are beside its licence (%s)" % patches)
     with open(os.path.join(folder, "Lizenzen", "Qt-Quelltext.txt"), encoding="utf-8") as f:
         source = f.read()
     chk.expect("qtbase-everywhere-src-6.8.0" in source and "qtsvg-everywhere-src-6.8.0" in source,
@@ -102,7 +124,7 @@ def check_dlls(chk, folder):
     files = {}
     for base, _dirs, entries in os.walk(folder):
         for e in entries:
-            if e.lower().endswith((".exe", ".dll")):
+            if e.lower().endswith((".exe", ".com", ".dll")):
                 files[os.path.relpath(os.path.join(base, e), folder)] = os.path.join(base, e)
     local = {r.lower(): r for r in files if os.path.dirname(r) == ""}
     wanted = {}
@@ -117,7 +139,7 @@ def check_dlls(chk, folder):
     chk.expect(plugins and all(os.path.dirname(p) in PLUGIN_FOLDERS for p in plugins),
                "the plugins lie in Qt's folders: %s" % sorted(plugins))
     # What the programs and the plugins need, directly or through another DLL.
-    used, todo = set(), [r for r in files if r.endswith(".exe")] + plugins
+    used, todo = set(), [r for r in files if r.endswith((".exe", ".com"))] + plugins
     while todo:
         for d in wanted[todo.pop()]:
             if d in local and d not in used:
@@ -135,6 +157,11 @@ def check_resources(chk, folder, names):
         rc = subprocess.run(["x86_64-w64-mingw32-windres", "--input-format=coff", "-O", "rc",
                              "-i", exe], capture_output=True, text=True, check=True).stdout
         values = dict(re.findall(r'VALUE "(\w+)", L?"([^"]*)"', rc))
+        chk.expect(values.get("CompanyName") == PUBLISHER,
+                   "%s: CompanyName %r is the MSI's Manufacturer" % (program,
+                                                                   values.get("CompanyName")))
+        _, companion = imports(os.path.join(folder, program + ".com"))
+        chk.expect("(Windows CUI)" in companion, "%s.com is a console-subsystem program" % program)
         chk.expect(values.get("ProductName") == "Lumiquot"
                    and values.get("FileDescription") == names.get(program)
                    and values.get("FileVersion") == version
@@ -184,6 +211,26 @@ def check_msi(chk, msi, folder, names):
                and any(u["UpgradeCode"] == props["UpgradeCode"] and u["VersionMax"] == "1.2.0"
                        and u["ActionProperty"] == "WIX_UPGRADE_DETECTED" for u in upgrade),
                "a fixed UpgradeCode; older versions are found to be replaced (%s)" % upgrade)
+    chk.expect(any(u["ActionProperty"] == "WIX_UPGRADE_DETECTED" and u["VersionMax"] == "1.2.0"
+                   and int(u["Attributes"]) & 0x200 for u in upgrade),
+               "the same version is replaced too (VersionMax inclusive: %s)" % upgrade)
+    chk.expect(props.get("Manufacturer") == PUBLISHER and props.get("ProductLanguage") == "1031",
+               "Manufacturer %r, ProductLanguage 1031 (%s)" % (PUBLISHER, {
+                   k: props.get(k) for k in ("Manufacturer", "ProductLanguage")}))
+    summary = subprocess.run(["msiinfo", "suminfo", msi], capture_output=True, text=True,
+                             check=True).stdout
+    template = re.search(r"^Template: (.*)$", summary, re.M)
+    chk.expect(template and template.group(1).strip() == "x64;1031"
+               and re.search(r"^Author: %s$" % re.escape(PUBLISHER), summary, re.M),
+               "the summary's language is 1031 and its author the publisher (%s)"
+               % (template.group(1) if template else summary))
+    actions = {a["Action"]: a for a in msi_table(msi, "CustomAction")}
+    # Immediate (not in the script, 0x800), so that the registration sees it.
+    sets_location = [a for a in actions.values() if a["Source"] == "ARPINSTALLLOCATION"
+                     and a["Target"] == "[INSTALLDIR]" and not int(a["Type"]) & 0x800]
+    sequence = {a["Action"] for a in msi_table(msi, "InstallExecuteSequence")}
+    chk.expect(sets_location and sets_location[0]["Action"] in sequence,
+               "ARPINSTALLLOCATION is set to the folder during the installation (%s)" % actions)
     chk.expect(props.get("ProductVersion") == "1.2.0" and props.get("ALLUSERS") == "1"
                and props.get("ProductName") == "Lumiquot" and "ARPPRODUCTICON" in props,
                "version 1.2, per machine, with an icon in Apps & Features (%s)"

@@ -10,9 +10,17 @@ and every line pixel of its diagram equals the Linux build's. lumiquot1's
 associates with PDF (a fake one that records its argument) and, without one,
 names the guide's full path in its error box. --export writes PNG, SVG and PDF
 with the Linux build's line pixels and caption texts; bad arguments exit with 2
-and write nothing; --help and --version answer as on Linux. The portable folder
-is unchanged afterwards. Last, the MSI installs silently, its lumiquot1.exe
-answers --version, and removing it leaves nothing behind.
+and write nothing; --help and --version answer as on Linux. Every PDF written
+under Wine (--export, --worksheet) passes pdfinfo without a complaint and has
+the Linux build's Title. The console companions lumiquot1.com and lumiquot2.com
+wait for their program and return its status, pass its output on in UTF-8 to
+a pipe and as text to a console (a terminal through Wine's console), leave the
+console's code page as it was, and take a path with umlauts. "Drucken" without
+a printer says so in German. The portable folder is unchanged afterwards, and
+the programs add nothing to the registry but Qt's file dialog key. Last, the
+MSI installs silently, its lumiquot1.exe answers --version, a rebuilt MSI of
+the same version replaces it (one entry in the Uninstall keys, naming the
+folder and the publisher), and removing it leaves nothing behind.
 
 The programs run with Qt's GDI font engine (-platform windows:fontengine=gdi):
 Qt's default one, DirectWrite, does not see the font replacements of the Wine
@@ -60,11 +68,23 @@ PLOT = (50, 30, 446, 446)  # columns and rows of the plot area, inclusive
 
 
 GDI = ("-platform", "windows:fontengine=gdi")
+# Bounds of waits grow on a slow, busy machine.
+SCALE = float(os.environ.get("LUMIQUOT_TEST_TIME_SCALE", "1") or 1)
+PUBLISHER = "Die Lumiquot-Entwickler"
 
 
 def wine(*args, env, cwd=None, timeout=60):
     return subprocess.run(["wine", *args], env=env, cwd=cwd, capture_output=True,
-                          timeout=timeout)
+                          timeout=timeout * SCALE)
+
+
+def activate(x, wid):
+    """Gives the window `wid` the focus and waits until the window manager says
+    it is the active one: keys sent before go to the window that had it."""
+    x.xdotool("windowactivate", "--sync", wid)
+    wait_for("window %s to be active" % wid,
+             lambda: x.run("xdotool", "getactivewindow").stdout.decode().strip() == wid,
+             timeout=10 * SCALE)
 
 
 def reg(env, *args):
@@ -211,8 +231,10 @@ def drive_window(chk, x, procs, env, exe, program, title, host, tmp, shots, guid
                                                                       expected))
     if guide:
         check_help_document(chk, x, env, wid, win, guide, tmp)
+        check_no_printer(chk, x, wid)
+    activate(x, wid)
     x.key("alt+F4")
-    wait_for(program + " to close", lambda: x.window_gone(title), timeout=15)
+    wait_for(program + " to close", lambda: x.window_gone(title), timeout=30 * SCALE)
 
 
 def check_help_document(chk, x, env, wid, win, guide, tmp):
@@ -222,7 +244,7 @@ def check_help_document(chk, x, env, wid, win, guide, tmp):
     reg(env, "add", classes + r"\.pdf", "/ve", "/d", "LumiquotTest.Pdf", "/f")
     reg(env, "add", classes + r"\LumiquotTest.Pdf\shell\open\command", "/ve", "/d",
         r'C:\windows\system32\cmd.exe /c echo %1> Z:' + record.replace("/", "\\"), "/f")
-    x.xdotool("windowactivate", "--sync", wid)
+    activate(x, wid)
     x.key("F1")
     try:
         opened = wait_for("the fake PDF program", lambda: os.path.exists(record) and
@@ -239,10 +261,10 @@ def check_help_document(chk, x, env, wid, win, guide, tmp):
     for root in (classes, r"HKCU\Software\Classes"):
         reg(env, "delete", root + r"\.pdf", "/f")
         reg(env, "delete", root + r"\LumiquotTest.Pdf", "/f")
-    x.xdotool("windowactivate", "--sync", wid)
+    activate(x, wid)
     x.key("F1")
-    box = x.find_window("Fehler", timeout=15)
-    x.xdotool("windowactivate", "--sync", box)
+    box = x.find_window("Fehler", timeout=15 * SCALE)
+    activate(x, box)
     x.key("ctrl+c")
     text = wait_for("the box's text on the clipboard",
                     lambda: (lambda t: t if "Erläuterung" in t else None)(clipboard(x)),
@@ -250,10 +272,41 @@ def check_help_document(chk, x, env, wid, win, guide, tmp):
     chk.expect(expected in text, "without a PDF program the error box names %s (%r)"
                % (expected, text[-120:]))
     x.key("Return")
-    wait_for("the error box to close", lambda: x.window_gone("Fehler"))
+    wait_for("the error box to close", lambda: x.window_gone("Fehler"), timeout=10 * SCALE)
+
+
+def check_no_printer(chk, x, wid):
+    """Strg+P in a prefix without a printer: a German box that says so and
+    offers the PDF; Escape leaves it."""
+    activate(x, wid)
+    x.key("ctrl+p")
+    try:
+        box = x.find_window("Drucken", timeout=15 * SCALE)
+    except Failure as e:
+        chk.expect(False, "Strg+P without a printer opens the box \"Drucken\" (%s)" % e)
+        return
+    activate(x, box)
+    x.key("ctrl+c")
+    text = wait_for("the box's text on the clipboard",
+                    lambda: (lambda t: t if "Drucker" in t else None)(clipboard(x)),
+                    timeout=5 * SCALE) or ""
+    chk.expect("Es ist kein Drucker eingerichtet." in text and "Als PDF speichern" in text,
+               "without a printer the box says so and offers \"Als PDF speichern …\" (%r)"
+               % text[-160:])
+    x.key("Escape")
+    wait_for("the box \"Drucken\" to close", lambda: x.window_gone("Drucken"),
+             timeout=10 * SCALE)
 
 
 # ---- the command line --------------------------------------------------------
+
+def pdf_info(path):
+    """pdfinfo's status, its complaints and the Title it reads."""
+    r = subprocess.run(["pdfinfo", path], capture_output=True)
+    out = r.stdout.decode("utf-8", errors="replace")
+    title = re.search(r"^Title:\s*(.*)$", out, re.M)
+    return r.returncode, r.stderr.decode("utf-8", errors="replace").strip(), \
+        title.group(1).strip() if title else ""
 
 def check_command_line(chk, env, exe, host, tmp):
     cwd = os.path.join(tmp, "export")
@@ -294,6 +347,18 @@ def check_command_line(chk, env, exe, host, tmp):
 
     chk.expect(pdf_words("win.pdf") == pdf_words("lin.pdf") and pdf_words("lin.pdf"),
                "the PDF's texts are the Linux build's (%d words)" % len(pdf_words("lin.pdf")))
+    # Every PDF written under Wine: a worksheet too. pdfinfo reads it without a
+    # complaint and finds the Linux build's Title (a broken Info dictionary
+    # loses it).
+    sheet = ["--v", "0.5", "--T", "2", "--kind", "ks2"]
+    r = wine(exe, "--worksheet", "win-blatt.pdf", *sheet, *GDI, env=nodisplay, cwd=cwd)
+    linux(host, "lumiquot1", "--worksheet", "lin-blatt.pdf", *sheet, cwd=cwd)
+    chk.expect(r.returncode == 0, "--worksheet win-blatt.pdf succeeds (status %d)" % r.returncode)
+    for win_pdf, lin_pdf in (("win.pdf", "lin.pdf"), ("win-blatt.pdf", "lin-blatt.pdf")):
+        got, want = (pdf_info(os.path.join(cwd, n)) for n in (win_pdf, lin_pdf))
+        chk.expect(got[0] == 0 and not got[1] and got[2] == want[2] and want[2],
+                   "pdfinfo %s: no complaint, Title %r as on Linux (status %d, %r, %r)"
+                   % (win_pdf, want[2], got[0], got[1][:120], got[2]))
     fonts = subprocess.run(["pdffonts", os.path.join(cwd, "win.pdf")], capture_output=True,
                            text=True).stdout
     # Through Wine's replacement the font keeps the name Arial.
@@ -319,9 +384,109 @@ def check_command_line(chk, env, exe, host, tmp):
                    "%s answers as on Linux (%r)" % (option, r.stdout[:40]))
 
 
+# ---- the console companions -------------------------------------------------------
+
+def in_terminal(command, env, cwd):
+    """Runs `command` (a shell line) with a terminal as its standard streams, as
+    in a console window: Wine gives a program there a console of its own."""
+    r = subprocess.run(["script", "-qec", command, "/dev/null"], env=env, cwd=cwd,
+                       capture_output=True, timeout=60 * SCALE)
+    return r.returncode, r.stdout.decode("utf-8", errors="replace")
+
+
+def check_console(chk, env, folder, host, tmp):
+    nodisplay = {k: v for k, v in env.items() if k != "DISPLAY"}
+    cwd = os.path.join(tmp, "konsole")
+    os.makedirs(cwd)
+    com = os.path.join(folder, "lumiquot1.com")
+    help_text = linux(host, "lumiquot1", "--help", cwd=cwd).stdout
+    # Through a pipe: the program's status and its UTF-8 output, in order.
+    for args, want_status, want_out, want_err in (
+            (["--help"], 0, help_text, b""),
+            (["/?"], 0, help_text, b""),
+            (["--version"], 0, linux(host, "lumiquot1", "--version", cwd=cwd).stdout, b""),
+            (["--bogus"], 2, b"", linux(host, "lumiquot1", "--bogus", cwd=cwd).stderr),
+            (["--export", "x.bmp"], 2, b"",
+             linux(host, "lumiquot1", "--export", "x.bmp", cwd=cwd).stderr)):
+        r = wine(com, *args, env=nodisplay, cwd=cwd)
+        out, err = (b.replace(b"\r\n", b"\n") for b in (r.stdout, r.stderr))
+        chk.expect(r.returncode == want_status and out == want_out and err == want_err,
+                   "lumiquot1.com %s: status %d and the Linux build's output (status %d, "
+                   "%r, %r)" % (" ".join(args), want_status, r.returncode, out[:60], err[:100]))
+    r = wine(os.path.join(folder, "lumiquot2.com"), "--version", env=nodisplay, cwd=cwd)
+    chk.expect(r.returncode == 0 and r.stdout.startswith(b"lumiquot2 "),
+               "lumiquot2.com --version answers (%r)" % r.stdout[:40])
+
+    # Paths with umlauts, relative to a folder with umlauts and absolute.
+    pictures = os.path.join(cwd, "Schöne Bilder")
+    os.makedirs(pictures)
+    absolute = "Z:" + os.path.join(pictures, "Maße.svg").replace("/", "\\")
+    for args, name in ((["--export", "Größe.png"], "Größe.png"),
+                       (["--export", absolute], "Maße.svg")):
+        r = wine(com, *args, "--v", "0.5", *GDI, env=nodisplay, cwd=pictures)
+        chk.expect(r.returncode == 0 and os.path.isfile(os.path.join(pictures, name)),
+                   "lumiquot1.com %s writes Schöne Bilder/%s (status %d, %r)"
+                   % (args[1], name, r.returncode, r.stderr[:100]))
+
+    # In a console: the text itself, whatever its code page, which stays as
+    # it was; the .exe started there answers in it too. UTF-8 bytes would show
+    # as "â€ž" under code page 850.
+    status, text = in_terminal('wine cmd /c "chcp 850 & lumiquot1.com --export x.bmp & chcp'
+                               ' & lumiquot1.exe --export y.bmp & chcp & lumiquot1.com --help"',
+                               nodisplay, folder)
+    pages = re.findall(r"(\d{3,5})\s*$", text, re.M)
+    for name in ("x.bmp", "y.bmp"):
+        chk.expect("Die Endung von „%s“ ist" % name in text,
+                   "in a console with code page 850 the error of %s reads right (%r)"
+                   % ("lumiquot1.com" if name == "x.bmp" else "lumiquot1.exe",
+                      text[text.find(name) - 20:][:60] if name in text else text[-300:]))
+    chk.expect("Ohne Argumente öffnet es sein Fenster." in text,
+               "and so does the help text with its umlauts")
+    chk.expect(pages[:3] == ["850"] * 3, "the console's code page stays 850 (%s)" % pages)
+
+
 # ---- the installer -------------------------------------------------------------
 
-def check_msi(chk, env, msi, folder):
+UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
+
+
+def uninstall_entries(env):
+    """The entries of "Apps & Features" named Lumiquot: {key: {value: data}}."""
+    r = wine("reg", "query", UNINSTALL, "/s", env=env)
+    entries, key = {}, None
+    for line in r.stdout.decode("utf-8", errors="replace").splitlines():
+        if line.startswith("HKEY_"):
+            key = line.strip().rsplit("\\", 1)[-1]
+            entries[key] = {}
+        elif key and line.startswith("    "):
+            parts = re.split(r"\s{4}", line.strip(), maxsplit=2)
+            if len(parts) == 3:
+                entries[key][parts[0]] = parts[2]
+    return {k: v for k, v in entries.items() if v.get("DisplayName") == "Lumiquot"}
+
+
+def product_code(msi):
+    out = subprocess.run(["msiinfo", "export", msi, "Property"], capture_output=True,
+                         text=True, check=True).stdout
+    return re.search(r"^ProductCode\t(\S+)", out, re.M).group(1)
+
+
+def rebuilt_msi(build, tmp):
+    """The same package built again, as a later build of the same version is:
+    wixl gives it a product code of its own."""
+    out = os.path.join(tmp, "rebuilt.msi")
+    package = os.path.join(build, "package")
+    subprocess.run(["wixl", "--arch", "x64", "-o", out, "lumiquot.wxs", "files.wxs"],
+                   cwd=package, check=True, capture_output=True)
+    with open(os.path.join(package, "lumiquot.wxs"), encoding="utf-8") as f:
+        version = re.search(r'Version="([0-9.]+)\.0"', f.read()).group(1)
+    subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "packaging", "windows",
+                                                 "finish_msi.py"),
+                    out, "Lumiquot " + version, PUBLISHER, "1031"], check=True)
+    return out
+
+
+def check_msi(chk, env, msi, folder, build, tmp):
     prefix = env["WINEPREFIX"]
     nodisplay = {k: v for k, v in env.items() if k != "DISPLAY"}
     installed = os.path.join(prefix, "drive_c", "Program Files", "Lumiquot")
@@ -335,10 +500,13 @@ def check_msi(chk, env, msi, folder):
     chk.expect(r.returncode == 0, "msiexec /i … /qn installs (status %d)" % r.returncode)
     want = sorted(os.path.relpath(os.path.join(b, e), folder) for b, _d, es in os.walk(folder)
                   for e in es)
-    have = sorted(os.path.relpath(os.path.join(b, e), installed)
-                  for b, _d, es in os.walk(installed) for e in es)
-    chk.expect(have == want, "Program Files\\Lumiquot holds the portable folder's %d files "
-               "(%d)" % (len(want), len(have)))
+
+    def have():
+        return sorted(os.path.relpath(os.path.join(b, e), installed)
+                      for b, _d, es in os.walk(installed) for e in es)
+
+    chk.expect(have() == want, "Program Files\\Lumiquot holds the portable folder's %d files "
+               "(%d)" % (len(want), len(have())))
     menu = next((m for m in menus if os.path.isdir(m)), menus[0])
     links = sorted(os.listdir(menu)) if os.path.isdir(menu) else []
     chk.expect(links == sorted(["Erläuterung zu Lumiquot.lnk", "Lumiquot (Zeit nach oben).lnk",
@@ -348,13 +516,44 @@ def check_msi(chk, env, msi, folder):
     r = wine(os.path.join(installed, "lumiquot1.exe"), "--version", env=nodisplay)
     chk.expect(r.returncode == 0 and r.stdout.startswith(b"lumiquot1 "),
                "the installed lumiquot1.exe --version answers %r" % r.stdout.strip())
-    r = wine("msiexec", "/x", msi, "/qn", env=nodisplay, timeout=180)
+    entries = uninstall_entries(nodisplay)
+    first = product_code(msi)
+    chk.expect(list(entries) == [first], "one entry in the Uninstall keys, the package's %s (%s)"
+               % (first, list(entries)))
+
+    # A rebuilt package of the same version replaces it: still one entry, the
+    # new one's, naming the folder and the publisher of the programs.
+    second = rebuilt_msi(build, tmp)
+    chk.expect(product_code(second) != first, "the rebuilt MSI has a product code of its own")
+    r = wine("msiexec", "/i", second, "/qn", env=nodisplay, timeout=180)
+    chk.expect(r.returncode == 0, "the rebuilt MSI installs over it (status %d)" % r.returncode)
+    entries = uninstall_entries(nodisplay)
+    entry = entries.get(product_code(second), {})
+    chk.expect(list(entries) == [product_code(second)],
+               "after the rebuilt MSI one entry remains, its own (%s)" % list(entries))
+    chk.expect(entry.get("InstallLocation", "").rstrip("\\").lower()
+               == r"c:\program files\lumiquot" and entry.get("Publisher") == PUBLISHER,
+               "the entry names the folder and the publisher %r (%s)"
+               % (PUBLISHER, {k: entry.get(k) for k in ("InstallLocation", "Publisher")}))
+    chk.expect(have() == want, "and the folder holds the %d files still (%d)"
+               % (len(want), len(have())))
+
+    r = wine("msiexec", "/x", second, "/qn", env=nodisplay, timeout=180)
     chk.expect(r.returncode == 0, "msiexec /x … /qn removes it (status %d)" % r.returncode)
     left = [os.path.join(b, e) for b, _d, es in os.walk(installed) for e in es]
     chk.expect(not os.path.exists(installed) and not any(os.path.exists(m) for m in menus),
                "nothing is left behind (%s)" % left[:3])
     chk.expect(reg(nodisplay, "query", r"HKLM\Software\Lumiquot") != 0,
                "nor its registry key")
+    chk.expect(not uninstall_entries(nodisplay), "nor an entry in the Uninstall keys")
+
+
+def registry_keys(env):
+    """The keys right under HKEY_CURRENT_USER\\Software."""
+    r = wine("reg", "query", r"HKCU\Software", env=env)
+    return {line.strip().rsplit("\\", 1)[-1] for line in
+            r.stdout.decode("utf-8", errors="replace").splitlines()
+            if line.startswith("HKEY_") and line.strip().count("\\") == 2}
 
 
 def snapshot(folder):
@@ -389,7 +588,9 @@ def main():
                             "QT_QPA_PLATFORM", "SESSION_MANAGER", "WINEPATH", "QT_PLUGIN_PATH")}
         env["LANG"] = "de_DE.UTF-8"
         try:
+            keys = registry_keys(env)
             check_command_line(chk, env, os.path.join(folder, "lumiquot1.exe"), host, tmp)
+            check_console(chk, env, folder, host, tmp)
             xenv = dict(env, HOME=tmp)
             xenv["DISPLAY"] = start_xvfb(procs, xenv)
             x = X(xenv)
@@ -405,7 +606,11 @@ def main():
                              os.path.join(folder, "lumiquot.pdf") if program == "lumiquot1"
                              else None)
             chk.expect(snapshot(folder) == before, "the portable folder is as it was unpacked")
-            check_msi(chk, env, msi, folder)
+            # What LIESMICH says: nothing in the registry but Qt's file dialog key.
+            added = registry_keys(env) - keys - {"QtProject"}
+            chk.expect(not added, "the programs add no key to HKCU\\Software but QtProject (%s)"
+                       % sorted(added))
+            check_msi(chk, env, msi, folder, os.path.abspath(args.build), tmp)
         except Failure as e:
             chk.expect(False, str(e))
             for log in ("lumiquot1.log", "lumiquot2.log"):
