@@ -225,11 +225,12 @@ def check_msi(chk, msi, folder, names):
                "the summary's language is 1031 and its author the publisher (%s)"
                % (template.group(1) if template else summary))
     actions = {a["Action"]: a for a in msi_table(msi, "CustomAction")}
-    # Immediate (not in the script, 0x800), so that the registration sees it.
+    # Immediate (not in the script, 0x400), so that the registration sees it.
     sets_location = [a for a in actions.values() if a["Source"] == "ARPINSTALLLOCATION"
-                     and a["Target"] == "[INSTALLDIR]" and not int(a["Type"]) & 0x800]
-    sequence = {a["Action"] for a in msi_table(msi, "InstallExecuteSequence")}
-    chk.expect(sets_location and sets_location[0]["Action"] in sequence,
+                     and a["Target"] == "[INSTALLDIR]" and not int(a["Type"]) & 0x400]
+    sequence = {a["Action"]: int(a["Sequence"]) for a in msi_table(msi, "InstallExecuteSequence")}
+    chk.expect(sets_location and sequence["CostFinalize"]
+               < sequence.get(sets_location[0]["Action"], 1 << 30) < sequence["RegisterProduct"],
                "ARPINSTALLLOCATION is set to the folder during the installation (%s)" % actions)
     chk.expect(props.get("ProductVersion") == "1.2.0" and props.get("ALLUSERS") == "1"
                and props.get("ProductName") == "Lumiquot" and "ARPPRODUCTICON" in props,

@@ -290,7 +290,9 @@ def check_no_printer(chk, x, wid):
     text = wait_for("the box's text on the clipboard",
                     lambda: (lambda t: t if "Drucker" in t else None)(clipboard(x)),
                     timeout=5 * SCALE) or ""
-    chk.expect("Es ist kein Drucker eingerichtet." in text and "Als PDF speichern" in text,
+    # The box's text as it copies it, with the buttons' "&".
+    text = text.replace("&", "")
+    chk.expect("Es ist kein Drucker eingerichtet." in text and "Als PDF speichern …" in text,
                "without a printer the box says so and offers \"Als PDF speichern …\" (%r)"
                % text[-160:])
     x.key("Escape")
@@ -460,8 +462,8 @@ def uninstall_entries(env):
             entries[key] = {}
         elif key and line.startswith("    "):
             parts = re.split(r"\s{4}", line.strip(), maxsplit=2)
-            if len(parts) == 3:
-                entries[key][parts[0]] = parts[2]
+            if len(parts) >= 2:
+                entries[key][parts[0]] = parts[2] if len(parts) == 3 else ""
     return {k: v for k, v in entries.items() if v.get("DisplayName") == "Lumiquot"}
 
 
