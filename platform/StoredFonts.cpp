@@ -1,6 +1,8 @@
 #include "platform/StoredFonts.h"
 
+#include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 
 QStringList StoredFontSubstitutes(const QString& family) {
     // Metric-compatible with Arial first (Liberation Sans, Arimo), then a
@@ -19,4 +21,17 @@ void SubstituteStoredFonts() {
         const QString name = QString::fromLatin1(family);
         QFont::insertSubstitutions(name, StoredFontSubstitutes(name));
     }
+#ifdef Q_OS_WIN
+    // Menus, boxes and Qt's dialogs take the system's own families (Segoe UI,
+    // MS Shell Dlg 2), which a system without Windows's fonts lacks too.
+    static const char* const kWidgets[] = {nullptr,       "QMenu",     "QMenuBar",
+                                           "QMessageBox", "QToolTip",  "QLabel",
+                                           "QLineEdit",   "QComboBox", "QPushButton"};
+    for (const char* widget : kWidgets) {
+        const QString family = QApplication::font(widget).family();
+        if (!family.isEmpty() && !QFontDatabase::hasFamily(family) &&
+            QFont::substitutes(family).isEmpty())
+            QFont::insertSubstitutions(family, StoredFontSubstitutes(QStringLiteral("Arial")));
+    }
+#endif
 }

@@ -9,6 +9,7 @@
 // one the layouts do not name).
 QStringList StoredFontSubstitutes(const QString& family);
 
-// Registers those substitutes with QFont; call once the application exists,
-// before the first window.
+// Registers those substitutes with QFont, and on Windows the same ones for the
+// system's families of menus and boxes where they are missing; call once the
+// application exists, before the first window.
 void SubstituteStoredFonts();
