@@ -16,13 +16,15 @@ namespace {
 
 using HelpMenu = Form1Test;
 
-// Pixels of `img` inside `area` that differ from the colour at its left edge.
-int Ink(const QImage& img, const QRect& area) {
-    const QRgb bg = img.pixel(area.left(), area.center().y());
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) n += img.pixel(x, y) != bg;
-    return n;
+// The rightmost column of `row` in `img` with a pixel unlike the row's own
+// background, counted from the row's left edge; -1 for none.
+int RightmostInk(const QImage& img, const QRect& row) {
+    const QRgb bg = img.pixel(row.right() - 1, row.center().y());
+    int right = -1;
+    for (int y = row.top() + 2; y <= row.bottom() - 2; ++y)
+        for (int x = row.left(); x < row.right() - 1; ++x)
+            if (img.pixel(x, y) != bg) right = std::max(right, x - row.left());
+    return right;
 }
 
 TEST_P(HelpMenu, AltHOpensItOnItsFirstItemAndItsTitleStays) {
@@ -41,22 +43,31 @@ TEST_P(HelpMenu, AltHOpensItOnItsFirstItemAndItsTitleStays) {
 }
 
 TEST_P(HelpMenu, ErlaeuterungShowsF1WhileItHasNoShortcutOfItsOwn) {
-    ui().Hilfe1->popup(form->mapToGlobal(QPoint(300, 30)));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(ui().Hilfe1));
-    const QImage menu = ui().Hilfe1->grab().toImage();
-    // The right part of each row, where a menu shows a shortcut.
-    auto keyColumn = [&](QAction* a) {
-        const QRect row = ui().Hilfe1->actionGeometry(a);
-        return QRect(row.left() + row.width() * 2 / 3, row.top() + 2, row.width() / 3 - 4,
-                     row.height() - 4);
+    // The same entries in a menu of the window's style without the key.
+    QMenu plain;
+    plain.setFont(ui().Hilfe1->font());
+    for (QAction* a : ui().Hilfe1->actions())
+        a->isSeparator() ? (void)plain.addSeparator() : (void)plain.addAction(a->text());
+    auto drawn = [](QMenu* menu, int item) {
+        menu->popup(QPoint(300, 30));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(menu));
+        const QImage img = menu->grab().toImage();
+        const int right = RightmostInk(img, menu->actionGeometry(menu->actions()[item]));
+        menu->close();
+        return right;
     };
-    EXPECT_GT(Ink(menu, keyColumn(ui().Erluterung1)), 10);
-    EXPECT_EQ(Ink(menu, keyColumn(ui().Info1)), 0);
-    // Room for the key: the text and "F1" apart, not clipped at the edge.
+    const int erlaeuterung = int(ui().Hilfe1->actions().indexOf(ui().Erluterung1));
+    const int info = int(ui().Hilfe1->actions().indexOf(ui().Info1));
+    const int withKey = drawn(ui().Hilfe1, erlaeuterung);
+    const int without = drawn(&plain, erlaeuterung);
+    // Something drawn right of the text, at least as wide as "F1" and a gap;
+    // the other entries as in the plain menu.
     const QFontMetrics fm(ui().Hilfe1->font());
-    EXPECT_GE(ui().Hilfe1->width(), fm.horizontalAdvance(ui().Erluterung1->text()) +
-                                        fm.horizontalAdvance(QStringLiteral("F1")) + 20);
-    ui().Hilfe1->close();
+    EXPECT_GT(without, 0);
+    EXPECT_GE(withKey, without + fm.horizontalAdvance(QStringLiteral("F1")));
+    EXPECT_EQ(drawn(ui().Hilfe1, info), drawn(&plain, info));
+    EXPECT_GE(ui().Hilfe1->sizeHint().width(),
+              plain.sizeHint().width() + fm.horizontalAdvance(QStringLiteral("F1")));
     EXPECT_TRUE(ui().Erluterung1->shortcut().isEmpty());
 }
 
