@@ -78,6 +78,19 @@ def wine(*args, env, cwd=None, timeout=60):
                           timeout=timeout * SCALE)
 
 
+def find_window(x, title, timeout):
+    """The one visible window titled `title`, once it is there. A search may
+    fail while another window goes away (X's BadWindow): it is tried again."""
+    pattern = "^" + title.replace(".", "\\.") + "$"
+
+    def one():
+        out = x.run("xdotool", "search", "--onlyvisible", "--name", pattern)
+        ids = out.stdout.decode().split()
+        return ids[0] if out.returncode == 0 and len(ids) == 1 else None
+
+    return wait_for("the window %r" % title, one, timeout=timeout * SCALE)
+
+
 def activate(x, wid):
     """Gives the window `wid` the focus and waits until the window manager says
     it is the active one: keys sent before go to the window that had it."""
@@ -155,7 +168,7 @@ def drive_window(chk, x, procs, env, exe, program, title, host, tmp, shots, guid
     os.makedirs(cwd, exist_ok=True)
     log = open(os.path.join(tmp, program + ".log"), "wb")
     procs.start(["wine", exe, *GDI], cwd=cwd, env=env, stdout=log, stderr=subprocess.STDOUT)
-    wid = x.find_window(title, timeout=60)
+    wid = find_window(x, title, timeout=60)
     win = absolute_geometry(x, wid)
     chk.expect(tuple(win[2:]) == STORED_CLIENT[program], "%s: the window's client area is "
                "%dx%d (stored %dx%d)" % (program, win[2], win[3], *STORED_CLIENT[program]))
@@ -263,7 +276,7 @@ def check_help_document(chk, x, env, wid, win, guide, tmp):
         reg(env, "delete", root + r"\LumiquotTest.Pdf", "/f")
     activate(x, wid)
     x.key("F1")
-    box = x.find_window("Fehler", timeout=15 * SCALE)
+    box = find_window(x, "Fehler", timeout=15)
     activate(x, box)
     x.key("ctrl+c")
     text = wait_for("the box's text on the clipboard",
@@ -281,7 +294,7 @@ def check_no_printer(chk, x, wid):
     activate(x, wid)
     x.key("ctrl+p")
     try:
-        box = x.find_window("Drucken", timeout=15 * SCALE)
+        box = find_window(x, "Drucken", timeout=15)
     except Failure as e:
         chk.expect(False, "Strg+P without a printer opens the box \"Drucken\" (%s)" % e)
         return
