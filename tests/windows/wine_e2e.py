@@ -16,7 +16,8 @@ the Linux build's Title. The console companions lumiquot1.com and lumiquot2.com
 wait for their program and return its status, pass its output on in UTF-8 to
 a pipe and as text to a console (a terminal through Wine's console), leave the
 console's code page as it was, and take a path with umlauts. "Drucken" without
-a printer says so in German. The portable folder is unchanged afterwards, and
+a printer says so in German. In a prefix without font replacements the stored
+fonts fall back to Arial's substitutes. The portable folder is unchanged afterwards, and
 the programs add nothing to the registry but Qt's file dialog key. Last, the
 MSI installs silently, its lumiquot1.exe answers --version, a rebuilt MSI of
 the same version replaces it (one entry in the Uninstall keys, naming the
@@ -460,6 +461,32 @@ def check_console(chk, env, folder, host, tmp):
     chk.expect(pages[:3] == ["850"] * 3, "the console's code page stays 850 (%s)" % pages)
 
 
+# ---- a system without Windows's fonts ------------------------------------------------
+
+def check_plain_prefix(chk, env, folder, build, tmp):
+    """In a Wine prefix of its own without font replacements (no Arial, no MS
+    Sans Serif), the stored fonts fall back to their substitutes, not to the
+    system's serif: the exported PDF embeds Liberation Sans, Arimo or DejaVu
+    Sans."""
+    plain = dict({k: v for k, v in env.items() if k != "DISPLAY"},
+                 WINEPREFIX=os.path.join(build, "wine-plain"))
+    try:
+        if not os.path.exists(os.path.join(plain["WINEPREFIX"], "system.reg")):
+            subprocess.run(["wine", "wineboot", "-i"], env=plain, capture_output=True,
+                           timeout=120 * SCALE)
+        pdf = os.path.join(tmp, "ohne-arial.pdf")
+        r = wine(os.path.join(folder, "lumiquot1.com"), "--export", pdf, "--v", "0.5",
+                 env=plain)
+        fonts = subprocess.run(["pdffonts", pdf], capture_output=True, text=True).stdout
+        faces = [line.split()[0] for line in fonts.splitlines()[2:] if line.strip()]
+        chk.expect(r.returncode == 0 and faces and all(
+                       re.match(r"(liberationsans|arimo|dejavusans)", f, re.I) for f in faces),
+                   "without Arial in the prefix the PDF's fonts are Arial's substitutes (%s)"
+                   % faces)
+    finally:
+        subprocess.run(["wineserver", "-k"], env=plain, capture_output=True)
+
+
 # ---- the installer -------------------------------------------------------------
 
 UNINSTALL = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -606,6 +633,7 @@ def main():
             keys = registry_keys(env)
             check_command_line(chk, env, os.path.join(folder, "lumiquot1.exe"), host, tmp)
             check_console(chk, env, folder, host, tmp)
+            check_plain_prefix(chk, env, folder, os.path.abspath(args.build), tmp)
             xenv = dict(env, HOME=tmp)
             xenv["DISPLAY"] = start_xvfb(procs, xenv)
             x = X(xenv)
