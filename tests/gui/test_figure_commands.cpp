@@ -66,7 +66,7 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
         {"Drucken1", "Drucken …", "Ctrl+P"},
-        {"Arbeitsblatt1", "Arbeitsblatt speichern…", "Ctrl+Shift+E"},
+        {"Arbeitsblatt1", "Arbeitsblatt speichern …", "Ctrl+Shift+E"},
         {"Praesentation1", "Präsentationsfenster", "F11"},
         {"N2", nullptr, nullptr},
         {"Beenden1", "Beenden", "Ctrl+Q"},
@@ -218,7 +218,7 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     EXPECT_FALSE(checkedNext);
 }
 
-// "Arbeitsblatt speichern…": the kinds as the dialog's types, the one of the
+// "Arbeitsblatt speichern …": the kinds as the dialog's types, the one of the
 // sheet shown chosen first; the chosen kind is written as a PDF.
 TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
     QTemporaryDir dir;
