@@ -77,9 +77,6 @@ void PaperDiagram::paintGrid(QPainter& p, const QRectF& square) const {
                        QPointF(square.right(), square.bottom() - d));
         }
     }
-    p.setPen(QPen(Qt::black, mm(0.3)));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(square);
 }
 
 void PaperDiagram::paintScales(QPainter& p, const QRectF& square) const {
@@ -161,6 +158,21 @@ void PaperDiagram::paint(QPainter& p, const QRectF& square, const worksheet::Sce
         return best;
     };
 
+    // The frame lines' values, on their lines, under the marks.
+    const QFont frameFont = font(7);
+    for (const worksheet::SceneLabel& label : scene.labels) {
+        if (!IsFrameLine(label.ink)) continue;
+        const QPointF q = at(square, label.at);
+        const QString text = QString::fromStdString(label.text);
+        p.setFont(frameFont);
+        const QFontMetricsF fm(frameFont, p.device());
+        const QRectF box(q.x() - fm.horizontalAdvance(text) / 2 - mm(0.4), q.y() - fm.height() / 2,
+                         fm.horizontalAdvance(text) + mm(0.8), fm.height());
+        p.fillRect(box, Qt::white);
+        p.setPen(ColorOf(label.ink));
+        p.drawText(box, Qt::AlignCenter, text);
+    }
+
     const QFont markFont = font(10, true);
     p.setFont(markFont);
     const QFontMetricsF mf(markFont, p.device());
@@ -186,21 +198,16 @@ void PaperDiagram::paint(QPainter& p, const QRectF& square, const worksheet::Sce
     }
 
     const QFont labelFont = font(8.5);
-    const QFont frameFont = font(7);
+    p.setFont(labelFont);
+    const QFontMetricsF fm(labelFont, p.device());
     const qreal eps = mm(0.05);
     for (const worksheet::SceneLabel& label : scene.labels) {
+        if (IsFrameLine(label.ink)) continue;
         const QPointF q = at(square, label.at);
         const QString text = QString::fromStdString(label.text);
-        const bool frame = IsFrameLine(label.ink);
-        p.setFont(frame ? frameFont : labelFont);
-        const QFontMetricsF fm(p.font(), p.device());
         const QSizeF size(fm.horizontalAdvance(text) + mm(0.8), fm.height());
         std::vector<QRectF> candidates;
-        if (frame) {
-            // On its line inside the diagram, on white so that it can be read.
-            candidates.emplace_back(QPointF(q.x() - size.width() / 2, q.y() - size.height() / 2),
-                                    size);
-        } else if (std::abs(q.y() - square.top()) < eps) {
+        if (std::abs(q.y() - square.top()) < eps) {
             // Above the top edge, beside the line's end.
             for (int shift = 0; shift < 4; ++shift)
                 candidates.emplace_back(QPointF(q.x() + mm(0.8) + shift * size.width(),
@@ -216,10 +223,12 @@ void PaperDiagram::paint(QPainter& p, const QRectF& square, const worksheet::Sce
             candidates.emplace_back(
                 QPointF(q.x() - mm(1.5) - size.width(), q.y() - mm(0.5) - size.height()), size);
         }
-        const QRectF box = frame ? candidates.front() : place(candidates);
-        if (frame) p.fillRect(box, Qt::white);
         p.setPen(ColorOf(label.ink));
-        p.drawText(box, Qt::AlignCenter, text);
+        p.drawText(place(candidates), Qt::AlignCenter, text);
     }
+    // The frame last, over the texts that reach it.
+    p.setPen(QPen(Qt::black, mm(0.3)));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(square);
     p.restore();
 }
