@@ -352,6 +352,7 @@ std::string HelpText(const std::string& program) {
            "  --help          dieser Text\n"
            "  --version       Name und Version des Programms\n"
            "Nicht angegebene Werte behalten ihre Stellung beim Start. Rückgabewert: 0 Bild\n"
-           "geschrieben, 2 falsches Argument, Datei nicht beschreibbar oder ein Arbeitsblatt,\n"
-           "dessen Konstruktion das Diagramm verlässt (dann wird nichts geschrieben).\n";
+           "geschrieben, 2 falsches Argument, Datei nicht beschreibbar oder Arbeitsblatt\n"
+           "nicht lösbar, weil seine Konstruktion das Diagramm verlässt (dann wird nichts\n"
+           "geschrieben).\n";
 }
