@@ -37,6 +37,36 @@ std::string Given(std::string_view fieldText) {
     return out == kMinus + std::string("0") ? "0" : out;
 }
 
+std::string Line(std::string_view text) {
+    const auto digit = [&](std::size_t i) {
+        return i < text.size() && text[i] >= '0' && text[i] <= '9';
+    };
+    // A unit starts at `i` and ends before a blank, a sign or the end.
+    const auto unitAt = [&](std::size_t i) -> std::size_t {
+        for (const std::string_view unit : {"Ls", "s\u00B2", "s"}) {
+            if (text.substr(i, unit.size()) != unit) continue;
+            const std::size_t end = i + unit.size();
+            if (end == text.size() ||
+                std::string_view(" .,;:)").find(text[end]) != std::string_view::npos)
+                return unit.size();
+        }
+        return 0;
+    };
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '.' && i > 0 && digit(i - 1) && digit(i + 1))
+            out += ',';
+        else if (c == '-' && digit(i + 1) && (i == 0 || text[i - 1] == ' ' || text[i - 1] == '('))
+            out += kMinus;
+        else if (c == ' ' && i > 0 && digit(i - 1) && unitAt(i + 1))
+            out += kThinSpace;
+        else
+            out += c;
+    }
+    return out;
+}
+
 std::string WithUnit(const std::string& number, std::string_view unit) {
     return number + kThinSpace + std::string(unit);
 }

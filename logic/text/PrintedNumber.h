@@ -18,4 +18,10 @@ std::string Given(std::string_view fieldText);
 // "3,4642" and "s" -> "3,4642 s" with the narrow no-break space.
 std::string WithUnit(const std::string& number, std::string_view unit);
 
+// A line of text with the window's numbers, printed: the decimal point
+// between digits becomes a comma, a hyphen before a number the minus sign,
+// the blank between a number and its unit (s, Ls, s²) the narrow no-break
+// space. "T = 2.0000 s" -> "T = 2,0000 s"; words and other signs stay.
+std::string Line(std::string_view text);
+
 }  // namespace printed

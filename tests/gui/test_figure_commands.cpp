@@ -276,8 +276,12 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
         const QString written = QString::fromUtf8(text.readAllStandardOutput());
         EXPECT_TRUE(written.contains(QString::fromStdString(worksheet::Title(r.written, false))))
             << r.kind;
-        if (r.shows) EXPECT_TRUE(written.contains(QString::fromUtf8(r.shows))) << r.shows;
-        if (!r.hints) EXPECT_FALSE(written.contains(QStringLiteral("√"))) << r.kind;
+        if (r.shows) {
+            EXPECT_TRUE(written.contains(QString::fromUtf8(r.shows))) << r.shows;
+        }
+        if (!r.hints) {
+            EXPECT_FALSE(written.contains(QStringLiteral("√"))) << r.kind;
+        }
     }
 }
 
@@ -376,7 +380,7 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
                     .simplified()
-                    .contains(QStringLiteral("v = 0.0100 k = 1.0100 T = 2.0000")));
+                    .contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")));
 }
 
 // The ink of a view: how many pixels differ from its background.

@@ -39,6 +39,27 @@ TEST(PrintedNumber, GivenValuesLoseTheirZerosResultsKeepEveryDigit) {
     EXPECT_EQ(printed::WithUnit("3,4642", "s"), "3,4642" + kNarrow + "s");
 }
 
+// A caption's line printed: only the numbers change, and the blank before a unit.
+TEST(PrintedNumber, LinesOfTheWindowsNumbers) {
+    struct Row {
+        const char* line;
+        std::string printed;
+    };
+    const Row rows[] = {
+        {"v = 0.5000   k = 1.7321   T = 2.0000 s",
+         "v = 0,5000   k = 1,7321   T = 2,0000" + kNarrow + "s"},
+        {"x = -6.0000 Ls; t = 10.0000 s.",
+         "x = " + kMinus + "6,0000" + kNarrow + "Ls; t = 10,0000" + kNarrow + "s."},
+        {"t₁·t₂ = 125.00 s²", "t₁·t₂ = 125,00" + kNarrow + "s²"},
+        // Words, a hyphen in a word, a point ending a sentence and units
+        // without a number stay.
+        {"Lichtblitz-Konstruktion. 3 sec, 2 see, T in s.",
+         "Lichtblitz-Konstruktion. 3 sec, 2 see, T in s."},
+        {"Zweistein 2kT = 12.0000 s", "Zweistein 2kT = 12,0000" + kNarrow + "s"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(printed::Line(r.line), r.printed) << r.line;
+}
+
 TEST(WorksheetText, GivenLinesPrintTheValuesWithoutZerosAndUnitsAfterANarrowSpace) {
     const worksheet::Given g{"  0.6000", "  3.0000", "  0.2500"};
     for (const Kind kind : {Kind::Zeichne, Kind::Zwillinge, Kind::Addition, Kind::KS2}) {
