@@ -41,7 +41,18 @@ class Typesetter {
         return f;
     }
 
-    // Text in runs: a single Latin letter between non-letters is a name, set in italics.
+    // A run of letters is a quantity, set in italics: a single Latin letter,
+    // or a product of the guide's quantities such as "kT" (no German word is
+    // made of these letters alone).
+    static bool Quantity(const QString& run) {
+        if (run.size() == 1) return run[0].unicode() < 0x80;
+        if (run.size() > 3) return false;
+        for (const QChar c : run)
+            if (!QStringLiteral("kTtxvuw").contains(c)) return false;
+        return true;
+    }
+
+    // Text in runs: a quantity between non-letters is set in italics.
     Box Text(const QString& text, qreal scale, QPainter* paint, QPointF at) const {
         Box box;
         qsizetype i = 0;
@@ -50,7 +61,7 @@ class Typesetter {
             const bool letter = text[i].isLetter();
             while (j < text.size() && text[j].isLetter() == letter) ++j;
             const QString run = text.mid(i, j - i);
-            const bool italic = letter && run.size() == 1 && run[0].unicode() < 0x80;
+            const bool italic = letter && Quantity(run);
             const QFont f = Font(scale, italic);
             const QFontMetricsF fm(f, device_);
             if (paint) {

@@ -311,6 +311,21 @@ void GuideDocument::StyleBlocks() {
         }
     }
 
+    // An option such as "--show" in code stays on one line: no break after
+    // its dashes.
+    for (QTextCursor c = doc_.find(QStringLiteral("-")); !c.isNull();
+         c = doc_.find(QStringLiteral("-"), c)) {
+        if (!c.charFormat().fontFixedPitch() &&
+            !c.charFormat().fontFamilies().toStringList().contains(kMono))
+            continue;
+        const QChar next = doc_.characterAt(c.selectionEnd());
+        if (next != QLatin1Char('-') && !next.isLetter()) continue;
+        QTextCursor after(c);
+        after.setPosition(c.selectionEnd());
+        after.insertText(QStringLiteral("\u2060"));
+        c = after;
+    }
+
     // No ligatures: "fl" in "Reflexion" must stay two letters for search and copy.
     // Qt sets no ligatures where a letter spacing is given, so give a tiny one.
     QTextCursor all(&doc_);

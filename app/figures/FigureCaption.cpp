@@ -6,6 +6,7 @@
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/text/PrintedNumber.h"
 #include "ui_Form1.h"
 
 namespace {
@@ -108,7 +109,13 @@ FigureLabels FigureLabelsOf(const TForm1& form, bool withCaption, FigureTarget t
     if (!withCaption) return labels;
     labels.title = FigureTitleOf(form);
     labels.caption = FigureCaptionOf(form);
-    if (target == FigureTarget::Page) labels.footnote = QStringLiteral("Ls = Lichtsekunde");
+    if (target == FigureTarget::Page) {
+        // Printed matter: German typesetting of the fields' numbers (the
+        // window and its images keep the point).
+        for (QString& line : labels.caption)
+            line = QString::fromStdString(printed::Line(line.toStdString()));
+        labels.footnote = QStringLiteral("Ls = Lichtsekunde");
+    }
     return labels;
 }
 

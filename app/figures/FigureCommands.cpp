@@ -192,10 +192,16 @@ bool TFigureCommands::saveTo(const QString& path, ExportFormat format, int scale
                                   format, scale));
 }
 
-bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind) {
+bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind, bool hints,
+                                      char group) {
     // Drawn in a window of its own, so that this one keeps its drawing.
     const std::unique_ptr<TForm1> twin(TwinOf(*form_));
-    return writeFile(path, WorksheetPdf(*twin, kind));
+    const WorksheetResult sheet = WorksheetPdf(*twin, {kind, hints, group});
+    if (!sheet.refusal.isEmpty()) {
+        MessageDlg(sheet.refusal, mtWarning, mbOK, 0);
+        return false;
+    }
+    return writeFile(path, sheet.pdf);
 }
 
 void TFigureCommands::saveWorksheet() {
@@ -223,11 +229,28 @@ void TFigureCommands::saveWorksheet() {
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(worksheetFolder_.start());
     dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
+    // The formulas in the questions, and the group (B: other values).
+    auto* hints = new QCheckBox(QStringLiteral("&Formelhilfen"), &dialog);
+    hints->setObjectName(QStringLiteral("FormelhilfenCheck"));
+    auto* group = new QComboBox(&dialog);
+    group->setObjectName(QStringLiteral("GruppeCombo"));
+    group->addItems({QStringLiteral("eine Gruppe"), QStringLiteral("Gruppe A"),
+                     QStringLiteral("Gruppe B (andere Werte)")});
+    auto* groupLabel = new QLabel(QStringLiteral("&Gruppe:"), &dialog);
+    groupLabel->setBuddy(group);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(groupLabel, row, 0);
+        grid->addWidget(group, row, 1);
+        grid->addWidget(hints, row + 1, 0, 1, -1);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().constFirst();
     worksheetFolder_.remember(path);
     const qsizetype chosen = std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    saveWorksheetTo(path, kinds[std::size_t(chosen)].kind);
+    static constexpr std::array<char, 3> groups = {0, 'A', 'B'};
+    saveWorksheetTo(path, kinds[std::size_t(chosen)].kind, hints->isChecked(),
+                    groups[std::size_t(std::max(0, group->currentIndex()))]);
 }
 
 bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {

@@ -31,8 +31,10 @@ class TFigureCommands : public QObject {
     // naming the file and the reason. Returns whether it was written.
     bool saveTo(const QString& path, ExportFormat format, int scale);
     // Writes a worksheet of `kind` for the window's v, k and T to `path`; a
-    // failure shows the error box as saveTo does.
-    bool saveWorksheetTo(const QString& path, worksheet::Kind kind);
+    // failure shows the error box as saveTo does, a sheet whose construction
+    // leaves the diagram a warning with the reason (and nothing is saved).
+    bool saveWorksheetTo(const QString& path, worksheet::Kind kind, bool hints = false,
+                         char group = 0);
     // Paints the page (the PDF's page) on `printer`.
     void printOn(QPrinter& printer);
     TPraesentation* presentation() const;

@@ -5,22 +5,23 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
-#include <memory>
 
 #include "app/TForm1.h"
-#include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
+#include "app/figures/PaperDiagram.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
-#include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
+#include "logic/numeric/Extended.h"
 #include "logic/physics/KCalculus.h"
-#include "logic/text/ReadoutText.h"
+#include "logic/physics/TwinJourney.h"
+#include "logic/text/FixedWidthText.h"
+#include "logic/worksheet/SheetFit.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
 #include "platform/ScrollBar.h"
@@ -31,46 +32,42 @@
 
 namespace {
 
-constexpr double kDiagramWidthMm = 120.0;  // leaves room for the questions
+using worksheet::Kind;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString Shown(const TSingEdit* field) { return field->text().trimmed(); }
+std::string Shown(const TSingEdit* field) { return field->text().trimmed().toStdString(); }
 
-// An event marked in the diagram: its letter and its pixel in the picture.
-struct Mark {
-    QChar letter;
-    QPointF pixel;
-};
+// A value as a number field writes it.
+std::string FieldText(float value) { return NumberFieldText(value); }
 
-// One page: a title, lines above the diagram, the diagram with its marks,
-// lines under it, the footnote at the foot of the text area.
+// One page: a title, lines above the diagram, the diagram, lines under it,
+// the footnote at the foot of the text area.
 struct Sheet {
     QString title;
     QStringList head;
-    std::vector<Mark> marks;
+    worksheet::Scene scene;
     QStringList lines;
     qreal lineGap = 1.0;  // lines of room after each of `lines`
 };
 
 class SheetPainter {
   public:
-    SheetPainter(QPainter& p, const QRectF& paper, double dpi, const QString& family)
-        : p_(p), area_(PageTextArea(paper, dpi)), dpi_(dpi), family_(family) {}
+    SheetPainter(QPainter& p, const QRectF& paper, double dpi, const QString& family,
+                 bool timeUpwards)
+        : p_(p), area_(PageTextArea(paper, dpi)), dpi_(dpi), family_(family) {
+        diagram_.timeUpwards = timeUpwards;
+        diagram_.dotsPerInch = dpi;
+        diagram_.family = family;
+    }
 
-    void paint(const Sheet& sheet, const TFigure& figure) {
+    void paint(const Sheet& sheet) {
         qreal y = area_.top();
         y = text(sheet.title, 16, true, y) + mm(3);
         for (const QString& line : sheet.head) y = text(line, 11, false, y) + mm(2);
-        y += mm(2);
-        // The diagram: 120 mm wide, centred.
-        const QSize size = figure.size();
-        const qreal width = mm(kDiagramWidthMm);
-        const QRectF place(area_.center().x() - width / 2, y, width,
-                           width * size.height() / size.width());
-        PaintFigureInto(p_, place, figure);
-        paintMarks(sheet.marks, figure, place);
-        y = place.bottom() + mm(4);
+        const QRectF square = diagram_.squareAt(area_.left(), area_.right(), y);
+        diagram_.paint(p_, square, sheet.scene);
+        y += diagram_.heightDots() + mm(2);
         for (const QString& line : sheet.lines) {
             const qreal after = text(line, 11, false, y);
             y = after + (after - y) * sheet.lineGap + mm(1);
@@ -79,6 +76,7 @@ class SheetPainter {
         QFont small = font(9.5, false);
         p_.setFont(small);
         const QFontMetricsF fm(small, p_.device());
+        p_.setPen(Qt::black);
         p_.drawText(QPointF(area_.left(), area_.bottom() - fm.descent()),
                     QString::fromLatin1(worksheet::kFootnote));
     }
@@ -100,152 +98,163 @@ class SheetPainter {
                     Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s, &used);
         return used.bottom();
     }
-    void paintMarks(const std::vector<Mark>& marks, const TFigure& figure, const QRectF& place) {
-        const qreal k = place.width() / figure.size().width();
-        const QPointF origin = place.topLeft() + QPointF(figure.pictureOrigin()) * k;
-        p_.save();
-        p_.setRenderHint(QPainter::Antialiasing, true);
-        QFont letter = font(12, true);
-        p_.setFont(letter);
-        for (const Mark& m : marks) {
-            const QPointF at = origin + m.pixel * k;
-            p_.setPen(QPen(Qt::black, mm(0.3)));
-            p_.setBrush(Qt::black);
-            p_.drawEllipse(at, mm(0.9), mm(0.9));
-            p_.drawText(at + QPointF(mm(1.5), -mm(1.5)), QString(m.letter));
-        }
-        p_.restore();
-    }
 
     QPainter& p_;
     QRectF area_;
     double dpi_;
     QString family_;
+    PaperDiagram diagram_;
 };
 
-void Press(QPushButton* button, int times) {
-    for (int i = 0; i < times; ++i) button->click();
+// The values of the sheet as the window's fields hold them.
+worksheet::SheetValues ValuesOf(TForm1& form) {
+    const Ui::TForm1& ui = *form.ui();
+    worksheet::SheetValues values{ui.vEDit->Number(), ui.lumiquotEdit->Number(), ui.TEDit->Number(),
+                                  0.0f};
+    if (const TAdditionBox* box = form.Teaching()->Addition()->Box())
+        values.u = box->ui()->uEdit->Number();
+    return values;
 }
 
-// The readout's text of an event, in S or (primed) in S'.
-QString Readout(float t, float x, bool primed) {
-    const Utf8Char sep = DecimalSeparatorUtf8();
-    char text[kEventReadoutMax + 2 * sizeof sep.bytes];
-    const char* end = WriteEventReadout(text, t, x, primed, sep.view());
-    return QString::fromUtf8(text, end - text);
+// Draws the window's drawing of `kind`, which fills the fields the solutions
+// give; its warnings are not shown.
+void FillFields(TForm1& form, Kind kind) {
+    Ui::TForm1& ui = *form.ui();
+    const MessageSink kept = CurrentMessageSink();
+    SetMessageSink([](const QString&, TMsgDlgType) { return mrOk; });
+    switch (kind) {
+        case Kind::Zeichne: {
+            const bool stepping = ui.Schrittweise1->isChecked();
+            ui.Schrittweise1->setChecked(false);
+            ui.BitBtn1->click();
+            ui.Schrittweise1->setChecked(stepping);
+            break;
+        }
+        case Kind::KS2:
+            ui.KS2Btn->click();
+            break;
+        case Kind::Zwillinge:
+            form.Teaching()->Twins()->DrawJourney();
+            break;
+        case Kind::Addition:
+            form.Teaching()->Addition()->DrawDreistein();
+            break;
+    }
+    SetMessageSink(kept);
+}
+
+// The solutions of `kind` from the fields (and, where no field shows a
+// value, from the same computation written as a field writes it).
+QStringList Solutions(TForm1& form, Kind kind, const worksheet::SheetValues& values,
+                      const std::vector<worksheet::Ks2Event>& events) {
+    const Ui::TForm1& ui = *form.ui();
+    std::vector<std::string> lines;
+    switch (kind) {
+        case Kind::Zeichne:
+            lines = worksheet::ZeichneSolutions({Shown(ui.lumiquotEdit), Shown(ui.t_Zweistein),
+                                                 Shown(ui.xEinsteinEdit), Shown(ui.tEinsteinEdit),
+                                                 Shown(ui.T_R_Edit)});
+            break;
+        case Kind::Zwillinge: {
+            const Ui::TZwillingeBox& box = *form.Teaching()->Twins()->Box()->ui();
+            const teaching::TwinJourney j =
+                teaching::TwinJourneyOf(values.T, values.v, values.k, worksheet::kSheetEnd);
+            const float younger = static_cast<float>(Extended(box.ZwillingeEinsteinEdit->Number()) -
+                                                     box.ZwillingeZweisteinEdit->Number());
+            lines = worksheet::ZwillingeSolutions(
+                {Shown(ui.lumiquotEdit), FieldText(j.turn.place), FieldText(j.turn.time),
+                 Shown(box.ZwillingeZweisteinEdit), Shown(box.ZwillingeEinsteinEdit),
+                 Shown(box.ZwillingeVerhaeltnisEdit), FieldText(younger)});
+            break;
+        }
+        case Kind::Addition: {
+            const Ui::TAdditionBox& box = *form.Teaching()->Addition()->Box()->ui();
+            lines = worksheet::AdditionSolutions(
+                {Shown(ui.lumiquotEdit), FieldText(kcalc::DopplerFromSpeed(values.u)),
+                 Shown(box.k3Edit), Shown(box.wEdit), Shown(box.DreisteinEmpfaengtEdit)});
+            break;
+        }
+        case Kind::KS2:
+            lines = worksheet::Ks2Solutions(events);
+            break;
+    }
+    QStringList out;
+    for (const std::string& s : lines) out << Q(s);
+    return out;
+}
+
+std::vector<worksheet::Ks2Event> Ks2EventsOf(float v) {
+    std::vector<worksheet::Ks2Event> out;
+    if (const auto crossings = worksheet::Ks2Crossings(v))
+        for (const worksheet::Crossing& c : *crossings) {
+            const kcalc::Primed primed = kcalc::Lorentz(v, c.inS.place, c.inS.time);
+            out.push_back({c.name, FieldText(c.inS.time), FieldText(c.inS.place), c.tPrimed,
+                           c.xPrimed, FieldText(primed.t), FieldText(primed.x)});
+        }
+    return out;
 }
 
 }  // namespace
 
-QByteArray WorksheetPdf(TForm1& form, worksheet::Kind kind) {
+WorksheetResult WorksheetPdf(TForm1& form, const WorksheetChoice& choice) {
+    const Kind kind = choice.kind;
     Ui::TForm1& ui = *form.ui();
+    FillFields(form, kind);
+    if (choice.group == 'B') {
+        // Other values of the same difficulty: v moved on its bar, as far as
+        // the sheet still fits.
+        const int a = ui.vScroll->value();
+        const auto b = worksheet::GroupBPosition(a, [&](int position) {
+            ui.vScroll->setValue(position);
+            return !worksheet::SheetRefusal(kind, ValuesOf(form));
+        });
+        ui.vScroll->setValue(b.value_or(a));
+        if (!b)
+            return {{},
+                    QStringLiteral("Das Arbeitsblatt wird nicht geschrieben: Für Gruppe B gibt "
+                                   "es zu diesen Werten keine passenden anderen Werte von v.")};
+        FillFields(form, kind);
+    }
+    const worksheet::SheetValues values = ValuesOf(form);
+    if (const auto refusal = worksheet::SheetRefusal(kind, values)) return {{}, Q(*refusal)};
+
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    SetUpA4Pdf(pdf, Q(worksheet::Title(kind, false)));
+    SetUpA4Pdf(pdf, Q(worksheet::Title(kind, false, choice.group)));
     QPainter p(&pdf);
     const QRectF paper(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-    SheetPainter sheets(p, paper, pdf.resolution(), FigureCaptionFont(form).family());
+    SheetPainter sheets(p, paper, pdf.resolution(), FigureCaptionFont(form).family(),
+                        form.TimeUpwards());
+
+    worksheet::Given given{Shown(ui.vEDit), Shown(ui.TEDit), ""};
+    if (const TAdditionBox* box = form.Teaching()->Addition()->Box())
+        given.u = Shown(box->ui()->uEdit);
+    const QString givenLine = Q(worksheet::GivenLine(kind, given));
+    const std::vector<worksheet::Ks2Event> events =
+        kind == Kind::KS2 ? Ks2EventsOf(values.v) : std::vector<worksheet::Ks2Event>{};
 
     Sheet exercise, solution;
-    exercise.title = Q(worksheet::Title(kind, false));
-    solution.title = Q(worksheet::Title(kind, true));
-    const QString given =
-        Q(worksheet::GivenLine(kind, Shown(ui.vEDit).toStdString(), Shown(ui.TEDit).toStdString()));
-    exercise.head = {Q(worksheet::NameLine()), given, Q(worksheet::Task(kind))};
-    solution.head = {given};
+    exercise.title = Q(worksheet::Title(kind, false, choice.group));
+    solution.title = Q(worksheet::Title(kind, true, choice.group));
+    exercise.head = {Q(worksheet::NameLine()), givenLine, Q(worksheet::Task(kind))};
+    solution.head = {givenLine};
+    exercise.scene = worksheet::SceneOf(kind, values, false);
+    solution.scene = worksheet::SceneOf(kind, values, true);
+    const std::vector<std::string> questions = kind == Kind::KS2
+                                                   ? worksheet::Ks2Questions(events, choice.hints)
+                                                   : worksheet::Questions(kind, choice.hints);
+    for (const std::string& q : questions) exercise.lines << Q(q);
+    exercise.lineGap = kind == Kind::KS2 ? 0.6 : 1.0;
+    solution.lines = Solutions(form, kind, values, events);
+    solution.lineGap = 0.2;
 
-    if (kind == worksheet::Kind::Zeichne) {
-        // Up to Einstein's flash, then the whole construction, as the
-        // window's steps show them.
-        const bool stepping = ui.Schrittweise1->isChecked();
-        ui.Schrittweise1->setChecked(true);
-        Press(ui.BitBtn1, 2);
-        for (const std::string& q : worksheet::ZeichneQuestions()) exercise.lines << Q(q);
-        exercise.lineGap = 1.2;
-        sheets.paint(exercise, FigureOf(form, false, FigureTarget::Image));
-        pdf.newPage();
-        Press(ui.BitBtn1, 3);
-        worksheet::ZeichneResults r;
-        r.tZweistein = Shown(ui.t_Zweistein).toStdString();
-        r.xReflection = Shown(ui.xEinsteinEdit).toStdString();
-        r.tReflection = Shown(ui.tEinsteinEdit).toStdString();
-        r.tEcho = Shown(ui.T_R_Edit).toStdString();
-        r.k = Shown(ui.lumiquotEdit).toStdString();
-        for (const std::string& s : worksheet::ZeichneSolutions(r)) solution.lines << Q(s);
-        sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
-        ui.Schrittweise1->setChecked(stepping);
-    } else if (kind == worksheet::Kind::Zwillinge) {
-        // The frame and Einstein's world line, then the journey.
-        ui.KSBtn->click();
-        for (const std::string& q : worksheet::ZwillingeQuestions()) exercise.lines << Q(q);
-        exercise.lineGap = 1.2;
-        sheets.paint(exercise, FigureOf(form, false, FigureTarget::Image));
-        pdf.newPage();
-        TwinView* twins = form.Teaching()->Twins();
-        twins->DrawJourney();
-        const Ui::TZwillingeBox& box = *twins->Box()->ui();
-        worksheet::TwinResults r;
-        r.k = Shown(ui.lumiquotEdit).toStdString();
-        r.zweisteinAge = Shown(box.ZwillingeZweisteinEdit).toStdString();
-        r.einsteinAge = Shown(box.ZwillingeEinsteinEdit).toStdString();
-        r.ratio = Shown(box.ZwillingeVerhaeltnisEdit).toStdString();
-        for (const std::string& s : worksheet::ZwillingeSolutions(r)) solution.lines << Q(s);
-        sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
-    } else if (kind == worksheet::Kind::Addition) {
-        // Einstein's and Zweistein's world lines (kept), then Dreistein's and
-        // the relayed flash, which gives u and the results.
-        ui.W2Btn->click();
-        const TCanvas worldLines = ui.MinKS->Canvas();
-        AdditionView* addition = form.Teaching()->Addition();
-        addition->DrawDreistein();
-        const Ui::TAdditionBox& box = *addition->Box()->ui();
-        const QString givenU = Q(worksheet::AdditionGivenLine(Shown(ui.vEDit).toStdString(),
-                                                              Shown(box.uEdit).toStdString(),
-                                                              Shown(ui.TEDit).toStdString()));
-        exercise.head = {Q(worksheet::NameLine()), givenU, Q(worksheet::Task(kind))};
-        solution.head = {givenU};
-        for (const std::string& q : worksheet::AdditionQuestions()) exercise.lines << Q(q);
-        exercise.lineGap = 1.2;
-        sheets.paint(exercise, TFigure(worldLines, FigureLabelsOf(form, false, FigureTarget::Image),
-                                       FigureCaptionFont(form)));
-        pdf.newPage();
-        worksheet::AdditionResults r;
-        r.w = Shown(box.wEdit).toStdString();
-        r.k3 = Shown(box.k3Edit).toStdString();
-        r.reception = Shown(box.DreisteinEmpfaengtEdit).toStdString();
-        for (const std::string& s : worksheet::AdditionSolutions(r)) solution.lines << Q(s);
-        sheets.paint(solution, FigureOf(form, false, FigureTarget::Image));
-    } else {
-        ui.KS2Btn->click();
-        const float v = ui.vEDit->Number();
-        const KsMapping& m = ui.MinKS->Mapping();
-        const int height = ui.MinKS->Height();
-        std::array<std::string, 3> inS, inPrimed;
-        std::vector<Mark> marks;
-        const auto events = worksheet::Ks2Events();
-        for (std::size_t i = 0; i < events.size(); ++i) {
-            const worksheet::Event& e = events[i];
-            const float across = form.TimeUpwards() ? e.place : e.time;
-            const float up = form.TimeUpwards() ? e.time : e.place;
-            marks.push_back({QChar(e.name), QPointF(m.PixelX(m.NormX(across)) + 0.5,
-                                                    m.PixelY(m.NormY(up), height) + 0.5)});
-            inS[i] = Readout(e.time, e.place, false).toStdString();
-            const kcalc::Primed primed = kcalc::Lorentz(v, e.place, e.time);
-            inPrimed[i] = Readout(primed.t, primed.x, true).toStdString();
-        }
-        exercise.marks = solution.marks = marks;
-        for (const std::string& q : worksheet::Ks2Questions(inS)) exercise.lines << Q(q);
-        exercise.lineGap = 1.0;
-        const TFigure figure = FigureOf(form, false, FigureTarget::Image);
-        sheets.paint(exercise, figure);
-        pdf.newPage();
-        for (const std::string& s : worksheet::Ks2Solutions(inS, inPrimed)) solution.lines << Q(s);
-        sheets.paint(solution, figure);
-    }
+    sheets.paint(exercise);
+    pdf.newPage();
+    sheets.paint(solution);
     p.end();
-    return bytes;
+    return {bytes, {}};
 }
 
 TForm1* TwinOf(const TForm1& window) {
@@ -280,9 +289,14 @@ int WriteWorksheet(TForm1& form, const WorksheetRequest& request, const char* pr
                            std::string(programName) + ": Warnung: " + line.toStdString() + "\n");
         return mrOk;
     });
-    const QByteArray bytes = WorksheetPdf(form, request.kind);
+    const WorksheetResult sheet = WorksheetPdf(form, {request.kind, request.hints, request.group});
     SetMessageSink({});
-    if (const auto error = WriteFigureFile(QString::fromStdString(request.file), bytes)) {
+    if (!sheet.refusal.isEmpty()) {
+        systemshell::Print(stderr,
+                           std::string(programName) + ": " + sheet.refusal.toStdString() + "\n");
+        return 2;
+    }
+    if (const auto error = WriteFigureFile(QString::fromStdString(request.file), sheet.pdf)) {
         systemshell::Print(
             stderr, std::string(programName) + ": " + request.file +
                         " kann nicht geschrieben werden: " + error->german.toStdString() + "\n");

@@ -84,6 +84,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     bool exporting = false, scaleGiven = false, kindGiven = false;
     std::string worksheetFile;
     std::string figureOnly;  // the first option that applies to --export alone
+    std::string sheetOnly;   // the last option that applies to --worksheet alone
     std::vector<std::string> seen;
     std::string firstExportOption;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -133,13 +134,16 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
                            arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
-                           arg == "--u" || arg == "--worksheet" || arg == "--kind";
+                           arg == "--u" || arg == "--worksheet" || arg == "--kind" ||
+                           arg == "--hints" || arg == "--variant";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("Die Option " + arg +
                             " gibt es nicht; erlaubt: --export DATEI [--v V | --k K] [--T T] "
                             "[--show WAS] [--u U] [--no-caption] [--scale N], --worksheet DATEI "
-                            "[--v V | --k K] [--T T] [--u U] [--kind ART], --help, --version.");
+                            "[--v V | --k K] [--T T] [--u U] [--kind ART] [--variant A|B] "
+                            "[--hints], --help, "
+                            "--version.");
             return Fail("Mit „" + arg +
                         "“ ist nichts anzufangen; erlaubt: --export DATEI [Optionen], "
                         "--help, --version.");
@@ -147,7 +151,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         for (const std::string& s : seen)
             if (s == arg) return Fail("Die Option " + arg + " ist zweimal angegeben.");
         seen.push_back(arg);
-        if (arg != "--export" && arg != "--worksheet" && arg != "--kind" &&
+        if (arg == "--hints" || arg == "--variant") sheetOnly = arg;
+        if (arg != "--export" && arg != "--worksheet" && arg != "--kind" && sheetOnly != arg &&
             firstExportOption.empty())
             firstExportOption = arg;
         if ((arg == "--show" || arg == "--no-caption" || arg == "--scale") && figureOnly.empty())
@@ -155,6 +160,19 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (arg == "--no-caption") {
             if (hasValue) return Fail("Die Option --no-caption nimmt keinen Wert.");
             r.caption = false;
+            continue;
+        }
+        if (arg == "--hints") {
+            if (hasValue) return Fail("Die Option --hints nimmt keinen Wert.");
+            out.worksheet.hints = true;
+            continue;
+        }
+        if (arg == "--variant") {
+            const auto v = needValue("A oder B");
+            if (!v) return Fail(out.error);
+            if (*v != "A" && *v != "B" && *v != "a" && *v != "b")
+                return Fail("--variant: „" + *v + "“ ist keine Gruppe; erlaubt: A oder B.");
+            out.worksheet.group = static_cast<char>((*v)[0] & ~0x20);
             continue;
         }
         if (arg == "--worksheet") {
@@ -268,6 +286,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return out;
     }
     if (kindGiven) return Fail("Option --kind braucht --worksheet DATEI");
+    if (!sheetOnly.empty()) return Fail("Option " + sheetOnly + " braucht --worksheet DATEI");
     if (!exporting) {
         if (!firstExportOption.empty())
             return Fail("Die Option " + firstExportOption + " braucht --export DATEI.");
@@ -294,6 +313,9 @@ std::string HelpText(const std::string& program) {
            "       " +
            program +
            " --worksheet DATEI [--v V | --k K] [--T T] [--u U] [--kind ART]\n"
+           "        " +
+           indent +
+           " [--variant A|B] [--hints]\n"
            "Zeichnet Raum-Zeit-Diagramme zu Bondis k-Kalkül.\n"
            "Ohne Argumente öffnet es sein Fenster.\n"
            "\n"
@@ -325,9 +347,13 @@ std::string HelpText(const std::string& program) {
            "                  --kind), ks2 (S'-Koordinaten ablesen), zwillinge\n"
            "                  (Zwillingsparadoxon) oder addition (Geschwindigkeitsaddition,\n"
            "                  mit --u)\n"
+           "  --variant A|B   die Gruppe: A mit den angegebenen Werten, B mit anderen\n"
+           "                  Werten derselben Schwierigkeit\n"
+           "  --hints         die Fragen mit ihren Formeln (Formelhilfen)\n"
            "  --help, /?      dieser Text\n"
            "  --version       Name und Version des Programms\n"
            "Nicht angegebene Werte behalten ihre Stellung beim Start. Rückgabewert: 0 Bild\n"
-           "geschrieben, 2 falsches Argument oder Datei nicht beschreibbar (dann wird nichts\n"
+           "geschrieben, 2 falsches Argument, Datei nicht beschreibbar oder Arbeitsblatt\n"
+           "nicht lösbar, weil seine Konstruktion das Diagramm verlässt (dann wird nichts\n"
            "geschrieben).\n";
 }

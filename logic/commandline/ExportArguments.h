@@ -35,6 +35,8 @@ struct WorksheetRequest {
     std::optional<int> tPosition;
     std::optional<int> uPosition;  // Dreistein's speed bar, for "addition"
     worksheet::Kind kind = worksheet::Kind::Zeichne;
+    bool hints = false;  // --hints: the questions give their formulas
+    char group = 0;      // --variant: 'A' or 'B', 0 without
 };
 
 struct CommandLine {

@@ -1,15 +1,35 @@
 #include "logic/text/WorksheetText.h"
 
+#include "logic/text/PrintedNumber.h"
+
 namespace worksheet {
 
 namespace {
 
 constexpr const char* kBlank = "__________";
+constexpr const char* kGap = "   ";
 
 std::string Numbered(int n, const std::string& text) { return std::to_string(n) + ". " + text; }
 
-bool Zero(const std::string& s) {
-    return s.find_first_not_of("0.,- ") == std::string::npos && !s.empty();
+// A blank with its unit: "__________ s".
+std::string BlankIn(const char* unit) { return printed::WithUnit(kBlank, unit); }
+
+std::string R(const std::string& field) { return printed::Result(field); }
+std::string RU(const std::string& field, const char* unit) {
+    return printed::WithUnit(printed::Result(field), unit);
+}
+
+// A question, its formula in brackets where hints are asked for, its blanks.
+std::string Ask(int n, const std::string& question, const char* hint, bool hints,
+                const std::string& blanks) {
+    std::string s = question;
+    if (hints && hint) s += std::string(" (") + hint + ")";
+    if (!blanks.empty()) s += kGap + blanks;
+    return Numbered(n, s);
+}
+
+std::string Signed(int value) {
+    return value < 0 ? printed::kMinus + std::to_string(-value) : std::to_string(value);
 }
 
 }  // namespace
@@ -24,139 +44,209 @@ std::optional<Kind> KindNamed(std::string_view name) {
 
 std::string KindNames() { return "zeichne, ks2, zwillinge, addition"; }
 
-std::array<Event, 3> Ks2Events() {
-    return {{{'A', 5.0f, 10.0f}, {'B', 10.0f, 15.0f}, {'C', 5.0f, 15.0f}}};
-}
-
-std::string Title(Kind kind, bool solution) {
-    const std::string head = solution ? "Lösungen: " : "Arbeitsblatt: ";
+std::string Title(Kind kind, bool solution, char group) {
+    std::string title = solution ? "Lösungen: " : "Arbeitsblatt: ";
     switch (kind) {
         case Kind::Zeichne:
-            return head + "Lichtblitz-Konstruktion";
+            title += "Lichtblitz-Konstruktion";
+            break;
         case Kind::KS2:
-            return head + "S'-Koordinaten ablesen";
+            title += "S\u2032-Koordinaten ablesen";
+            break;
         case Kind::Zwillinge:
-            return head + "Zwillingsparadoxon";
+            title += "Zwillingsparadoxon";
+            break;
         case Kind::Addition:
-            return head + "Geschwindigkeitsaddition";
+            title += "Geschwindigkeitsaddition";
+            break;
     }
-    return head;
+    if (group) title += std::string(", Gruppe ") + group;
+    return title;
 }
 
 std::string NameLine() { return "Name: ______________________________   Datum: ______________"; }
 
-std::string GivenLine(Kind kind, const std::string& v, const std::string& T) {
-    if (kind == Kind::KS2) return "Gegeben: Zweistein bewegt sich mit v = " + v + ".";
-    return "Gegeben: Zweistein bewegt sich mit v = " + v + "; Einstein sendet bei T = " + T +
-           " s einen Lichtblitz.";
+std::string GivenLine(Kind kind, const Given& g) {
+    const std::string v = printed::Given(g.v);
+    const std::string T = printed::WithUnit(printed::Given(g.T), "s");
+    switch (kind) {
+        case Kind::KS2:
+            return "Gegeben: Zweistein bewegt sich mit v = " + v + " relativ zu Einstein.";
+        case Kind::Addition:
+            return "Gegeben: Zweistein bewegt sich mit v = " + v +
+                   " relativ zu Einstein, Dreistein mit u = " + printed::Given(g.u) +
+                   " relativ zu Zweistein; Einstein sendet bei T = " + T + " einen Lichtblitz.";
+        case Kind::Zeichne:
+        case Kind::Zwillinge:
+            break;
+    }
+    return "Gegeben: Zweistein bewegt sich mit v = " + v +
+           " relativ zu Einstein; Einstein sendet bei T = " + T + " einen Lichtblitz.";
 }
 
 std::string Task(Kind kind) {
-    if (kind == Kind::Zwillinge)
-        return "Zweistein fliegt mit v, bis ihn Einsteins Lichtblitz erreicht, kehrt dort um "
-               "und fliegt mit −v zu Einstein zurück. Zeichne seine Reise ein und beantworte "
-               "die Fragen.";
-    if (kind == Kind::Addition)
-        return "Dreistein bewegt sich mit u relativ zu Zweistein. Zweistein sendet Einsteins "
-               "Lichtblitz sofort an Dreistein weiter. Zeichne Dreisteins Weltlinie und den "
-               "Lichtweg ein und beantworte die Fragen.";
-    if (kind == Kind::KS2)
-        return "Das Diagramm zeigt Zweisteins System S'. Lies die S'-Koordinaten t´ und x´ "
-               "der Ereignisse A, B und C ab.";
-    return "Zweistein reflektiert den Lichtblitz zu Einstein zurück. Ergänze die Konstruktion "
-           "im Diagramm und beantworte die Fragen.";
+    switch (kind) {
+        case Kind::Zwillinge:
+            return "Zweistein fliegt mit v von Einstein fort. Wo ihn Einsteins Lichtblitz "
+                   "erreicht, kehrt er um und fliegt mit derselben Geschwindigkeit zu Einstein "
+                   "zurück. Beide Uhren zeigen beim Start 0\u202Fs.";
+        case Kind::Addition:
+            return "Dreistein fliegt mit u relativ zu Zweistein in dieselbe Richtung und ist "
+                   "mit beiden zur Zeit 0 am Ursprung. Zweistein sendet Einsteins Lichtblitz "
+                   "sofort an Dreistein weiter. k\u2082 ist der Faktor k von Dreistein "
+                   "gegenüber Zweistein, zur Geschwindigkeit u.";
+        case Kind::KS2:
+            return "Das Diagramm zeigt Zweisteins Koordinatenlinien: Linien gleicher Zeit t\u2032 "
+                   "und gleichen Ortes x\u2032 im Abstand von 5\u202Fs und 5\u202FLs. "
+                   "Lesen Sie ab und prüfen Sie mit der Lorentz-Transformation.";
+        case Kind::Zeichne:
+            break;
+    }
+    return "Einstein sendet bei T einen Lichtblitz zu Zweistein; Zweistein reflektiert ihn "
+           "sofort zu Einstein zurück.";
 }
 
-std::vector<std::string> ZeichneQuestions() {
-    const std::string b = kBlank;
-    return {
-        Numbered(1, "Wann empfängt Zweistein den Lichtblitz (nach seiner Uhr)?   t´ = " + b + " s"),
-        Numbered(2, "An welchem Ort x wird der Lichtblitz reflektiert?   x = " + b + " Ls"),
-        Numbered(3, "Zu welcher Zeit t wird er reflektiert?   t = " + b + " s"),
-        Numbered(4, "Wann empfängt Einstein das reflektierte Signal?   t = " + b + " s"),
-        Numbered(5, "Berechne den Lumiquot k aus v mit k = √((1 + v) / (1 − v)).   k = " + b),
-    };
+std::vector<std::string> Questions(Kind kind, bool hints) {
+    const std::string k = "k = " + std::string(kBlank);
+    const char* kHint = "k = √((1 + v) / (1 − v))";
+    switch (kind) {
+        case Kind::Zeichne:
+            return {
+                Ask(1, "Bestimmen Sie den Faktor k aus v.", kHint, hints, k),
+                Ask(2,
+                    "Zeichnen Sie den Lichtblitz zu Zweistein und das reflektierte Signal "
+                    "zurück zu Einstein ein. Markieren Sie die Reflexion R.",
+                    nullptr, hints, ""),
+                Ask(3, "Bestimmen Sie, wann Zweistein den Lichtblitz nach seiner Uhr empfängt.",
+                    "t\u2032 = kT", hints, "t\u2032 = " + BlankIn("s")),
+                Ask(4, "Bestimmen Sie Ort und Zeit der Reflexion R in Einsteins System S.",
+                    "x = v·t und t = T + x", hints,
+                    "x = " + BlankIn("Ls") + kGap + "t = " + BlankIn("s")),
+                Ask(5, "Bestimmen Sie, wann Einstein das reflektierte Signal empfängt.", "t = k²T",
+                    hints, "t = " + BlankIn("s")),
+                Ask(6, "Begründen Sie, warum jeder Lichtweg im Diagramm unter 45° verläuft.",
+                    nullptr, hints, ""),
+            };
+        case Kind::Zwillinge:
+            return {
+                Ask(1, "Bestimmen Sie den Faktor k aus v.", kHint, hints, k),
+                Ask(2,
+                    "Zeichnen Sie Zweisteins Reise ein. Bestimmen Sie, wo und wann "
+                    "(in S) Zweistein umkehrt.",
+                    "die Reflexion des Lichtblitzes: x = v·t und t = T + x", hints,
+                    "x = " + BlankIn("Ls") + kGap + "t = " + BlankIn("s")),
+                Ask(3, "Bestimmen Sie, um wie viel Zweistein auf seiner Reise altert.", "2kT",
+                    hints, BlankIn("s")),
+                Ask(4, "Bestimmen Sie, um wie viel Einstein bis zum Treffen altert.", "(k² + 1)·T",
+                    hints, BlankIn("s")),
+                Ask(5, "Bestimmen Sie das Verhältnis der Alterungen Einstein : Zweistein.",
+                    "(k + 1/k) / 2 = γ", hints, kBlank),
+                Ask(6,
+                    "Begründen Sie, wer beim Treffen jünger ist und warum sich die Rollen "
+                    "der Zwillinge nicht vertauschen lassen.",
+                    nullptr, hints, ""),
+            };
+        case Kind::Addition:
+            return {
+                Ask(1,
+                    "Bestimmen Sie k (Einstein – Zweistein) und k\u2082 (Zweistein – Dreistein).",
+                    "k = √((1 + v) / (1 − v)), k\u2082 ebenso mit u", hints,
+                    k + kGap + "k\u2082 = " + kBlank),
+                Ask(2, "Bestimmen Sie den Faktor k\u2083 von Dreistein gegenüber Einstein.",
+                    "k\u2083 = k·k\u2082", hints, "k\u2083 = " + std::string(kBlank)),
+                Ask(3, "Bestimmen Sie Dreisteins Geschwindigkeit w in Einsteins System S.",
+                    "w = (v + u) / (1 + v·u)", hints, "w = " + std::string(kBlank)),
+                Ask(4,
+                    "Zeichnen Sie Dreisteins Weltlinie und den weitergesendeten Lichtblitz "
+                    "ein. Bestimmen Sie, wann Dreistein den Lichtblitz nach seiner Uhr "
+                    "empfängt.",
+                    "k\u2083T", hints, BlankIn("s")),
+                Ask(5, "Begründen Sie, warum w kleiner als v + u ist und kleiner als 1 bleibt.",
+                    nullptr, hints, ""),
+            };
+        case Kind::KS2:
+            break;
+    }
+    return {};
 }
 
 std::vector<std::string> ZeichneSolutions(const ZeichneResults& r) {
-    const std::string outside = " (nicht innerhalb des Diagramms)";
-    const auto value = [&](const std::string& s, const char* unit) {
-        return Zero(s) ? std::string("–") + outside : s + unit;
-    };
     return {
-        Numbered(1, "Zweistein empfängt den Lichtblitz (nach seiner Uhr) bei t´ = " + r.tZweistein +
-                        " s."),
-        Numbered(2, "Die Reflexion: x = " + value(r.xReflection, " Ls")),
-        Numbered(3, "Die Reflexion: t = " + value(r.tReflection, " s")),
-        Numbered(4, "Einstein empfängt das reflektierte Signal bei t = " + value(r.tEcho, " s")),
-        Numbered(5, "k = √((1 + v) / (1 − v)) = " + r.k),
-    };
-}
-
-std::vector<std::string> ZwillingeQuestions() {
-    const std::string b = kBlank;
-    return {
-        Numbered(1, "Berechne den Lumiquot k aus v.   k = " + b),
-        Numbered(2, "Um wie viel altert Zweistein auf seiner Reise (2kT)?   " + b + " s"),
-        Numbered(
-            3, "Um wie viel altert Einstein, bis Zweistein zurück ist ((k² + 1)·T)?   " + b + " s"),
-        Numbered(4, "Wie verhalten sich die beiden Alterungen ((k + 1/k) / 2)?   " + b),
+        Numbered(1, "k = " + R(r.k) + "."),
+        Numbered(2,
+                 "Siehe Diagramm: der Lichtblitz von T nach R, das reflektierte Signal von R "
+                 "zurück zu Einstein."),
+        Numbered(3, "t\u2032 = kT = " + RU(r.tZweistein, "s") + "."),
+        Numbered(4, "R: x = " + RU(r.xReflection, "Ls") + ", t = " + RU(r.tReflection, "s") + "."),
+        Numbered(5, "t = k²T = " + RU(r.tEcho, "s") + "."),
+        Numbered(6,
+                 "Licht legt in 1\u202Fs genau 1\u202FLs zurück. Bei gleichem Maßstab beider "
+                 "Achsen (1\u202Fs wie 1\u202FLs) ist das die Winkelhalbierende."),
     };
 }
 
 std::vector<std::string> ZwillingeSolutions(const TwinResults& r) {
     return {
-        Numbered(1, "k = " + r.k),
-        Numbered(2, "Zweistein altert um 2kT = " + r.zweisteinAge + " s."),
-        Numbered(3, "Einstein altert um (k² + 1)·T = " + r.einsteinAge + " s."),
-        Numbered(4, "Verhältnis (k + 1/k) / 2 = " + r.ratio),
-    };
-}
-
-std::string AdditionGivenLine(const std::string& v, const std::string& u, const std::string& T) {
-    return "Gegeben: Zweistein bewegt sich mit v = " + v +
-           ", Dreistein relativ zu Zweistein mit "
-           "u = " +
-           u + "; Einstein sendet bei T = " + T + " s einen Lichtblitz.";
-}
-
-std::vector<std::string> AdditionQuestions() {
-    const std::string b = kBlank;
-    return {
-        Numbered(1,
-                 "Mit welcher Geschwindigkeit w bewegt sich Dreistein relativ zu Einstein "
-                 "(w = (v + u) / (1 + v·u))?   w = " +
-                     b),
-        Numbered(2, "Welchen Lumiquot k₃ = k·k₂ hat Dreistein gegenüber Einstein?   k₃ = " + b),
-        Numbered(3, "Wann empfängt Dreistein den Lichtblitz (nach seiner Uhr)?   " + b + " s"),
+        Numbered(1, "k = " + R(r.k) + "."),
+        Numbered(2, "Zweistein kehrt bei x = " + RU(r.xTurn, "Ls") + ", t = " + RU(r.tTurn, "s") +
+                        " um, wo ihn der Lichtblitz erreicht (nach seiner Uhr bei kT)."),
+        Numbered(3, "Zweistein altert um 2kT = " + RU(r.zweisteinAge, "s") + "."),
+        Numbered(4, "Einstein altert um (k² + 1)·T = " + RU(r.einsteinAge, "s") + "."),
+        Numbered(5, "Einstein : Zweistein = (k + 1/k) / 2 = " + R(r.ratio) + "."),
+        Numbered(6, "Zweistein ist jünger, um " + RU(r.younger, "s") +
+                        ". Nur er wechselt bei der Umkehr das Inertialsystem; Einstein bleibt "
+                        "die ganze Zeit in S."),
     };
 }
 
 std::vector<std::string> AdditionSolutions(const AdditionResults& r) {
     return {
-        Numbered(1, "w = (v + u) / (1 + v·u) = " + r.w),
-        Numbered(2, "k₃ = k·k₂ = " + r.k3),
-        Numbered(3,
-                 "Dreistein empfängt den Lichtblitz (nach seiner Uhr) bei " + r.reception + " s."),
+        Numbered(1, "k = " + R(r.k) + "; k\u2082 = " + R(r.k2) + "."),
+        Numbered(2, "k\u2083 = k·k\u2082 = " + R(r.k3) + "."),
+        Numbered(3, "w = (v + u) / (1 + v·u) = " + R(r.w) + "."),
+        Numbered(4, "Dreistein empfängt den Lichtblitz nach seiner Uhr bei k\u2083T = " +
+                        RU(r.reception, "s") + "."),
+        Numbered(5,
+                 "Die Faktoren k multiplizieren sich, die Geschwindigkeiten addieren sich "
+                 "nicht: aus k\u2083 = k·k\u2082 folgt w = (v + u) / (1 + v·u), und jedes "
+                 "k\u2083 gibt ein w unter 1."),
     };
 }
 
-std::vector<std::string> Ks2Questions(const std::array<std::string, 3>& s) {
+std::vector<std::string> Ks2Questions(const std::vector<Ks2Event>& events, bool hints) {
     std::vector<std::string> out;
-    const std::array<Event, 3> events = Ks2Events();
-    for (std::size_t i = 0; i < 3; ++i)
-        out.push_back(std::string(1, events[i].name) + " " + s[i] + ":   t´ = " + kBlank +
-                      " s   x´ = " + kBlank + " Ls");
+    out.push_back(Numbered(1,
+                           "Lesen Sie die S\u2032-Koordinaten t\u2032 und x\u2032 der "
+                           "Ereignisse A, B und C am Gitter ab."));
+    for (const Ks2Event& e : events)
+        out.push_back(std::string(1, e.name) + " (t = " + RU(e.t, "s") + "; x = " + RU(e.x, "Ls") +
+                      "):" + kGap + "t\u2032 = " + BlankIn("s") + kGap +
+                      "x\u2032 = " + BlankIn("Ls"));
+    out.push_back(Ask(2, "Prüfen Sie Ihre Werte mit der Lorentz-Transformation.",
+                      "t\u2032 = γ·(t − v·x), x\u2032 = γ·(x − v·t), γ = 1 / √(1 − v²)", hints,
+                      ""));
+    out.push_back(Ask(3,
+                      "Begründen Sie, warum Ereignisse auf einer Linie gleicher Zeit t\u2032 "
+                      "für Einstein nicht gleichzeitig sind.",
+                      nullptr, hints, ""));
     return out;
 }
 
-std::vector<std::string> Ks2Solutions(const std::array<std::string, 3>& s,
-                                      const std::array<std::string, 3>& primed) {
+std::vector<std::string> Ks2Solutions(const std::vector<Ks2Event>& events) {
     std::vector<std::string> out;
-    const std::array<Event, 3> events = Ks2Events();
-    for (std::size_t i = 0; i < 3; ++i)
-        out.push_back(std::string(1, events[i].name) + " " + s[i] + ":   S'-Koordinaten " +
-                      primed[i]);
+    out.push_back(Numbered(1, "Abgelesen:"));
+    for (const Ks2Event& e : events)
+        out.push_back(std::string(1, e.name) + " (t = " + RU(e.t, "s") + "; x = " + RU(e.x, "Ls") +
+                      "):" + kGap + "t\u2032 = " + printed::WithUnit(Signed(e.tPrimed), "s") +
+                      ", x\u2032 = " + printed::WithUnit(Signed(e.xPrimed), "Ls") + ".");
+    out.push_back(Numbered(2, "Mit der Lorentz-Transformation:"));
+    for (const Ks2Event& e : events)
+        out.push_back(std::string(1, e.name) + ":" + kGap + "t\u2032 = " + RU(e.tLorentz, "s") +
+                      ", x\u2032 = " + RU(e.xLorentz, "Ls") + ".");
+    out.push_back(Numbered(3,
+                           "Die Linien gleicher Zeit t\u2032 steigen im Diagramm an: ihre "
+                           "Ereignisse haben in S verschiedene Zeiten t (Relativität der "
+                           "Gleichzeitigkeit)."));
     return out;
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // The words of a worksheet: its kinds, titles, the given values, the questions
 // with their blanks and the solutions. Pure: the numbers come in as the texts
-// their fields (or the readout) show.
+// their fields show, and are printed with German typesetting (decimal comma,
+// the minus sign, a narrow no-break space before the unit).
+//
+// The questions give no formula unless asked for (`hints`), ask for k first
+// and use the operators of the Abitur: "Bestimmen Sie", "Zeichnen Sie",
+// "Begründen Sie".
 #include <array>
 #include <optional>
 #include <string>
@@ -20,52 +25,53 @@ std::optional<Kind> KindNamed(std::string_view name);
 // The names, for messages: "zeichne, ks2".
 std::string KindNames();
 
-// An event of the "ks2" sheet, at a crossing of the diagram's grid.
-struct Event {
-    char name;
-    float place;  // x in Ls
-    float time;   // t in s
-};
-std::array<Event, 3> Ks2Events();
-
-// "Arbeitsblatt: Lichtblitz-Konstruktion", "Lösungen: …".
-std::string Title(Kind kind, bool solution);
+// "Arbeitsblatt: Lichtblitz-Konstruktion", "Lösungen: …"; with a group
+// ('A' or 'B') ", Gruppe B" after it.
+std::string Title(Kind kind, bool solution, char group = 0);
 // The line for the student's name and the date.
 std::string NameLine();
-// "Gegeben: v = 0.5000 und T = 2.0000 s" (T only for "zeichne").
-std::string GivenLine(Kind kind, const std::string& v, const std::string& T);
-// The task in a sentence above the questions.
+// The given values as the fields show them ("0.5000"), printed without their
+// trailing zeros: "Gegeben: … v = 0,5 …; … T = 2 s …". u only for "addition".
+struct Given {
+    std::string v, T, u;
+};
+std::string GivenLine(Kind kind, const Given& given);
+// The task in a sentence or two above the questions.
 std::string Task(Kind kind);
 
-// The numbered questions of "zeichne", each with its blank.
-std::vector<std::string> ZeichneQuestions();
-// Its results as the fields show them.
+// The numbered questions of "zeichne", "zwillinge" and "addition", each with
+// its blanks; with `hints` the formula that helps, in brackets.
+std::vector<std::string> Questions(Kind kind, bool hints);
+
+// The results as the fields show them ("3.4642"), for the solutions.
 struct ZeichneResults {
-    std::string tZweistein, xReflection, tReflection, tEcho, k;
+    std::string k, tZweistein, xReflection, tReflection, tEcho;
 };
-// The solutions, numbered as the questions; a result a warning left at zero
-// (not inside the diagram) says so.
 std::vector<std::string> ZeichneSolutions(const ZeichneResults& r);
 
-// "zwillinge": the questions, and the solutions from the tool window's fields.
 struct TwinResults {
-    std::string k, zweisteinAge, einsteinAge, ratio;
+    std::string k, xTurn, tTurn, zweisteinAge, einsteinAge, ratio, younger;
 };
-std::vector<std::string> ZwillingeQuestions();
 std::vector<std::string> ZwillingeSolutions(const TwinResults& r);
-// "addition": the same; the given line names u as well.
+
 struct AdditionResults {
-    std::string w, k3, reception;
+    std::string k, k2, k3, w, reception;
 };
-std::string AdditionGivenLine(const std::string& v, const std::string& u, const std::string& T);
-std::vector<std::string> AdditionQuestions();
 std::vector<std::string> AdditionSolutions(const AdditionResults& r);
 
-// The lines of "ks2": each event with its S coordinates (the readout's text of
-// S) and blanks for t´ and x´; the solutions with the readout's S' text.
-std::vector<std::string> Ks2Questions(const std::array<std::string, 3>& sReadouts);
-std::vector<std::string> Ks2Solutions(const std::array<std::string, 3>& sReadouts,
-                                      const std::array<std::string, 3>& primedReadouts);
+// An event of the "ks2" sheet: its name, its S coordinates as a field writes
+// them, the S' values to read off (multiples of 5) and the Lorentz
+// transformation's values as a field writes them.
+struct Ks2Event {
+    char name;
+    std::string t, x;
+    int tPrimed, xPrimed;
+    std::string tLorentz, xLorentz;
+};
+// The questions of the S' sheet: the first followed by each event with its S
+// coordinates and blanks for t′ and x′.
+std::vector<std::string> Ks2Questions(const std::vector<Ks2Event>& events, bool hints);
+std::vector<std::string> Ks2Solutions(const std::vector<Ks2Event>& events);
 
 // The footnote of every page.
 inline constexpr const char* kFootnote = "Ls = Lichtsekunde";

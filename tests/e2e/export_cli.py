@@ -56,6 +56,9 @@ GOOD = [
     (["--worksheet", "f.pdf", "--k", "2", "--kind", "ks2"], "pdf"),
     (["--worksheet", "f.pdf", "--v", "0.6", "--T", "3", "--kind", "zwillinge"], "pdf"),
     (["--worksheet", "f.pdf", "--v", "0.6", "--u", "0.6", "--kind", "addition"], "pdf"),
+    (["--worksheet", "f.pdf", "--v", "0.6", "--T", "3", "--kind", "zwillinge", "--variant", "B",
+      "--hints"], "pdf"),
+    (["--worksheet", "f.pdf", "--variant=a", "--kind", "ks2"], "pdf"),
     (["--export", "f.svg", "--v", "0.6", "--T", "3", "--show", "zwillinge"], "svg"),
     (["--export", "f.png", "--v", "0.6", "--T", "2", "--show", "addition", "--u", "0.6"],
      ("png", 952, None)),
@@ -110,14 +113,38 @@ with tempfile.TemporaryDirectory() as work:
     if "Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!" not in err:
         fault("warning case: stderr %r" % err)
 
-# The same for a worksheet: the warning once on stderr, the worksheet written.
+# A worksheet whose construction leaves the diagram is refused: one German
+# line naming the reason, status 2, nothing written. In the lessons an event
+# at exactly t = 20 s is inside; the construction counts its bound as outside.
+REFUSED = [
+    (["--v", "0.9", "--T", "9"], "Zweistein empfängt den Lichtblitz nicht"),
+    (["--v", "0.5", "--T", "10"], "Zweistein empfängt den Lichtblitz nicht"),
+    (["--v", "0.5", "--T", "7"], "Einstein empfängt den reflektierten Lichtblitz nicht"),
+    (["--v", "0.8", "--T", "2.1", "--kind", "zwillinge"], "Zweistein trifft Einstein nicht"),
+    (["--v", "0.6", "--u", "0.8", "--T", "3", "--kind", "addition"],
+     "Dreistein empfängt den Lichtblitz nicht"),
+    (["--v", "0.9", "--kind", "ks2"], "keine drei Kreuzungen"),
+]
+for args, reason in REFUSED:
+    with tempfile.TemporaryDirectory() as work:
+        status, out, err = run(["--worksheet", "w.pdf"] + args, work)
+        lines = err.splitlines()
+        if status != 2:
+            fault("refused %s: status %d, expected 2" % (args, status))
+        if len(lines) != 1 or not lines[0].startswith(
+                name + ": Das Arbeitsblatt wird nicht geschrieben: ") or reason not in lines[0]:
+            fault("refused %s: stderr %r" % (args, err))
+        if os.listdir(work):
+            fault("refused %s: wrote %r" % (args, os.listdir(work)))
+        print("ok %s refuses the worksheet %s" % (name, " ".join(args)))
+
+# The meeting at exactly t = 20 s (v = 0.8, T = 2) is inside: the sheet is
+# written, without a warning.
 with tempfile.TemporaryDirectory() as work:
-    status, out, err = run(["--worksheet", "w.pdf", "--v", "0.9", "--T", "9"], work)
-    if status != 0 or not os.path.exists(os.path.join(work, "w.pdf")):
-        fault("worksheet warning case: status %d" % status)
-    if err.count("Warnung: Lichtblitz wird von Zweistein nicht innerhalb des Diagramms "
-                 "empfangen!") != 1:
-        fault("worksheet warning case: stderr %r" % err)
+    status, out, err = run(["--worksheet", "w.pdf", "--kind", "zwillinge", "--v", "0.8",
+                            "--T", "2"], work)
+    if status != 0 or err.strip() or not os.path.exists(os.path.join(work, "w.pdf")):
+        fault("meeting at t = 20: status %d, stderr %r" % (status, err))
 
 # Bad arguments: one line naming the problem, status 2, nothing written.
 BAD = [
@@ -141,6 +168,10 @@ BAD = [
     (["--worksheet", "w.pdf", "--T", "0"], "1.0 bis 10.0"),
     (["--worksheet", "fehlt/w.pdf"], "fehlt/w.pdf"),
     (["--worksheet", "w.pdf", "--v", "0.5", "--k", "2"], "--k"),
+    (["--worksheet", "w.pdf", "--variant", "C"], "A oder B"),
+    (["--worksheet", "w.pdf", "--hints=ja"], "--hints"),
+    (["--export", "x.png", "--hints"], "--worksheet"),
+    (["--export", "x.png", "--variant", "B"], "--worksheet"),
 ]
 for args, names in BAD:
     with tempfile.TemporaryDirectory() as work:

@@ -28,6 +28,7 @@
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
+#include "logic/text/WorksheetText.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_P(FigureCommands, DateiMenuBeforeHilfeWithItsStoredActions) {
         {"BildKopieren1", "Bild kopieren", "Ctrl+C"},
         {"BildSpeichern1", "Bild speichern unter …", "Ctrl+S"},
         {"Drucken1", "Drucken …", "Ctrl+P"},
-        {"Arbeitsblatt1", "Arbeitsblatt speichern…", "Ctrl+Shift+E"},
+        {"Arbeitsblatt1", "Arbeitsblatt speichern …", "Ctrl+Shift+E"},
         {"Praesentation1", "Präsentationsfenster", "F11"},
         {"N2", nullptr, nullptr},
         {"Beenden1", "Beenden", "Ctrl+Q"},
@@ -218,21 +219,29 @@ TEST_P(FigureCommands, SaveDialogOffersTheTypesAndRemembersMitBeschriftung) {
     EXPECT_FALSE(checkedNext);
 }
 
-// "Arbeitsblatt speichern…": the kinds as the dialog's types, the one of the
-// sheet shown chosen first; the chosen kind is written as a PDF.
+// "Arbeitsblatt speichern …": the kinds as the dialog's types, the one of the
+// sheet shown chosen first; the chosen kind is written as a PDF, with the
+// formulas and the group where the dialog's switches ask for them.
 TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    // (sheet shown, lesson drawn before, the kind first chosen)
+    // (sheet shown, lesson drawn before, the kind first chosen, the switches)
     struct Row {
         int sheet;
         QAction* lesson;
         const char* kind;
+        worksheet::Kind written;
+        bool hints;
+        int group;  // 0 none, 1 A, 2 B
+        const char* shows;
     };
     for (const Row& r :
-         {Row{0, nullptr, "Lichtblitz-Konstruktion"}, Row{1, nullptr, "S'-Koordinaten ablesen"},
-          Row{0, ui().Zwillinge1, "Zwillingsparadoxon"},
-          Row{1, ui().Addition1, "Geschwindigkeitsaddition"}}) {
+         {Row{0, nullptr, "Lichtblitz-Konstruktion", worksheet::Kind::Zeichne, false, 0, nullptr},
+          Row{1, nullptr, "S'-Koordinaten ablesen", worksheet::Kind::KS2, false, 1, "Gruppe A"},
+          Row{0, ui().Zwillinge1, "Zwillingsparadoxon", worksheet::Kind::Zwillinge, true, 0,
+              "(2kT)"},
+          Row{1, ui().Addition1, "Geschwindigkeitsaddition", worksheet::Kind::Addition, true, 2,
+              "Gruppe B"}}) {
         ui().PageControl1->setCurrentIndex(r.sheet);
         if (r.lesson == ui().Zwillinge1) form->Teaching()->Twins()->DrawJourney();
         if (r.lesson == ui().Addition1) form->Teaching()->Addition()->DrawDreistein();
@@ -243,6 +252,14 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
                 EXPECT_EQ(d->windowTitle(), "Arbeitsblatt speichern");
                 EXPECT_EQ(d->nameFilters().size(), 4);
                 chosen = d->selectedNameFilter();
+                auto* hints = d->findChild<QCheckBox*>(QStringLiteral("FormelhilfenCheck"));
+                auto* group = d->findChild<QComboBox*>(QStringLiteral("GruppeCombo"));
+                ASSERT_NE(hints, nullptr);
+                ASSERT_NE(group, nullptr);
+                EXPECT_FALSE(hints->isChecked());
+                EXPECT_EQ(group->currentIndex(), 0);
+                hints->setChecked(r.hints);
+                group->setCurrentIndex(r.group);
                 auto* name = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
                 ASSERT_NE(name, nullptr);
                 name->setText(path);
@@ -256,9 +273,15 @@ TEST_P(FigureCommands, WorksheetDialogOffersTheKindsAndWritesTheChosenOne) {
         text.start(QStringLiteral("pdftotext"),
                    {path + QStringLiteral(".pdf"), QStringLiteral("-")});
         ASSERT_TRUE(text.waitForFinished(30000));
-        EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
-                        .contains(QStringLiteral("Arbeitsblatt: ") + QString::fromUtf8(r.kind)))
+        const QString written = QString::fromUtf8(text.readAllStandardOutput());
+        EXPECT_TRUE(written.contains(QString::fromStdString(worksheet::Title(r.written, false))))
             << r.kind;
+        if (r.shows) {
+            EXPECT_TRUE(written.contains(QString::fromUtf8(r.shows))) << r.shows;
+        }
+        if (!r.hints) {
+            EXPECT_FALSE(written.contains(QStringLiteral("√"))) << r.kind;
+        }
     }
 }
 
@@ -357,7 +380,7 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     ASSERT_TRUE(text.waitForFinished(30000));
     EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
                     .simplified()
-                    .contains(QStringLiteral("v = 0.0100 k = 1.0100 T = 2.0000")));
+                    .contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")));
 }
 
 // The ink of a view: how many pixels differ from its background.

@@ -276,7 +276,15 @@ TEST_P(FigureExport, PdfRendersAsAnA4PageWithItsCaptionAndFontsEmbedded) {
     const QString text =
         QString::fromUtf8(Poppler(QStringLiteral("pdftotext"), {pdf, "-"}).value_or(QByteArray()))
             .simplified();
-    QStringList expected = FigureCaptionOf(*form);
+    // The caption printed: the fields' numbers with a decimal comma.
+    QStringList expected;
+    for (const QString& line : FigureCaptionOf(*form)) {
+        QString printed = line;
+        printed.replace(QRegularExpression(QStringLiteral("([0-9])\\.([0-9])")),
+                        QStringLiteral("\\1,\\2"));
+        expected << printed;
+        EXPECT_NE(printed, line) << "no number in " << line.toStdString();
+    }
     expected << FigureTitleOf(*form) << QStringLiteral("t in s") << QStringLiteral("x in Ls")
              << QStringLiteral("Ls = Lichtsekunde");
     for (const QString& line : expected)

@@ -190,7 +190,7 @@ TEST_P(NoPrinter, AlsPdfSpeichernSavesThePrintedPageWhereFiguresGo) {
         return QString::fromUtf8(p.readAllStandardOutput()).simplified();
     };
     const QString page = words(QStringLiteral("seite.pdf"));
-    EXPECT_TRUE(page.contains(QStringLiteral("v = 0.0100 k = 1.0100 T = 2.0000")))
+    EXPECT_TRUE(page.contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")))
         << page.toStdString();
     EXPECT_EQ(page, words(QStringLiteral("export.pdf")));
     // The figure's folder is now the one last used.

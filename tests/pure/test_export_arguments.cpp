@@ -143,6 +143,11 @@ const Refused kRefused[] = {
     {"--kind ks2", "--kind", "--worksheet"},
     {"--worksheet w.pdf --u 0.5", "--u", "--kind addition"},
     {"--worksheet w.pdf --kind zwillinge --u 0.5", "--u", "--kind addition"},
+    {"--worksheet w.pdf --variant C", "C", "A oder B"},
+    {"--worksheet w.pdf --variant", "--variant", "A oder B"},
+    {"--worksheet w.pdf --hints=ja", "--hints", "keinen Wert"},
+    {"--export f.png --hints", "--hints", "--worksheet"},
+    {"--variant B", "--variant", "--worksheet"},
 };
 
 // What a worksheet command line asks for.
@@ -152,9 +157,15 @@ TEST(WorksheetCommandLine, FileKindAndTheBars) {
         const char* file;
         worksheet::Kind kind;
         int v, k, t;  // -1: left at start-up
+        bool hints = false;
+        char group = 0;
     };
     const Row rows[] = {
         {"--worksheet w.pdf", "w.pdf", worksheet::Kind::Zeichne, -1, -1, -1},
+        {"--worksheet w.pdf --hints --variant B", "w.pdf", worksheet::Kind::Zeichne, -1, -1, -1,
+         true, 'B'},
+        {"--variant=a --worksheet w.pdf --kind ks2", "w.pdf", worksheet::Kind::KS2, -1, -1, -1,
+         false, 'A'},
         {"--worksheet=A.PDF --kind ks2 --k 1,73", "A.PDF", worksheet::Kind::KS2, -1, 173, -1},
         {"--v 0.5 --T 2,5 --worksheet w.pdf --kind=zeichne -platform offscreen", "w.pdf",
          worksheet::Kind::Zeichne, 50, -1, 25},
@@ -171,6 +182,8 @@ TEST(WorksheetCommandLine, FileKindAndTheBars) {
         EXPECT_EQ(got.worksheet.vPosition.value_or(-1), r.v) << r.args;
         EXPECT_EQ(got.worksheet.kPosition.value_or(-1), r.k) << r.args;
         EXPECT_EQ(got.worksheet.tPosition.value_or(-1), r.t) << r.args;
+        EXPECT_EQ(got.worksheet.hints, r.hints) << r.args;
+        EXPECT_EQ(got.worksheet.group, r.group) << r.args;
     }
 }
 
