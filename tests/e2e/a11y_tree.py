@@ -240,7 +240,15 @@ def run(x, args, chk):
     x.key("Return")
     wait_for("the diagram's description to change",
              lambda: diagram.description.startswith("Lichtblitz"), timeout=10)
-    pump(0.5)
+    # The events of the change: the button's new description and the
+    # notification shown (checked below; waited for here, up to a bound).
+    try:
+        wait_for("the events of the drawing",
+                 lambda: pump(0.05) or
+                 {("object:property-change:accessible-description", "Zeichne"),
+                  ("object:state-changed:showing", "Zeichne")} <= set(events), timeout=10)
+    except Failure:
+        pass
     desc = diagram.description
     print("diagram after Zeichne: %r" % desc)
     # v = 0.5 (k = 1.7321) and the stored T = 2: the worked example.
@@ -265,7 +273,13 @@ def run(x, args, chk):
              lambda: pump(0.1) or
              ("object:property-change:accessible-description", "Zeichne") in events,
              timeout=10)
-    pump(0.3)
+    try:
+        wait_for("the diagram's event for the second Zeichne",
+                 lambda: pump(0.05) or
+                 ("object:property-change:accessible-description", "Raum-Zeit-Diagramm")
+                 in events, timeout=10)
+    except Failure:
+        pass
     chk.expect(diagram.description == desc and
                ("object:property-change:accessible-description", "Zeichne") in events and
                ("object:property-change:accessible-description", "Raum-Zeit-Diagramm") in events,
