@@ -108,7 +108,7 @@ def run_case(case, env_base, tmp, title, faults):
         env["DISPLAY"] = start_xvfb(procs, env)
         x = X(env)
         app = procs.start([case.program], cwd=case.cwd, env=env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         win = x.geometry(x.find_window(title, timeout=20))
         open_guide(x, win)
         if case.expect_opened:
