@@ -22,12 +22,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import urllib.parse
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tests/e2e"))
-from xsession import X, Failure, Processes, start_xvfb, wait_for  # noqa: E402
+from xsession import X, Failure, Processes, scaled, start_xvfb, wait_for  # noqa: E402
 
 SKIP = 77
 DOC = "usr/share/doc/lumiquot/lumiquot.pdf"
@@ -95,8 +94,11 @@ def run(x, procs, args, env, record):
     # Hilfe -> Erläuterung: open the last menu with the mouse, then its first
     # item with the keyboard.
     col, row = menu_bar_last_item(x, win)
+    # The menu drops below its title: the band under the bar changes.
+    below = (max(win[0], col - 30), row + 14, 60, 40)
+    closed = x.shot().region(*below)
     x.click(col, row)
-    time.sleep(0.5)
+    wait_for("the menu Hilfe to open", lambda: x.shot().region(*below) != closed)
     x.key("Down", "Return")
 
     def outcome():
@@ -123,7 +125,7 @@ def run(x, procs, args, env, record):
         print("NOTE: the build makes no help document (no target lumiquot_guide): "
               "finding the installed document is not checked")
     app.terminate()
-    app.wait(10)
+    app.wait(scaled(10))
 
 
 def run_without_theme(x, procs, args, env):

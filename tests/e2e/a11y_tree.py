@@ -30,7 +30,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import Checker, X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
+from xsession import (Checker, X, Failure, Processes, program_env, start_xvfb,  # noqa: E402
+                      wait_for, end_on_signals)
 
 SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -93,11 +94,7 @@ def main():
     procs = Processes()
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="lumiquot-a11y-") as tmp:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "XDG_CURRENT_DESKTOP",
-                            "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env["XDG_RUNTIME_DIR"] = tmp
-        env["LANG"] = "de_DE.UTF-8"
+        env = program_env(tmp)
         try:
             env["DISPLAY"] = start_xvfb(procs, env)
             os.environ["DISPLAY"] = env["DISPLAY"]
@@ -227,8 +224,21 @@ def run(x, args, chk):
         events.append((e.type, e.source.name if e.source else None))
 
     pyatspi.Registry.registerEventListener(on_event, "object:property-change:accessible-description",
-                                           "object:state-changed:showing")
-    pump(0.3)
+                                           "object:state-changed:showing",
+                                           "object:state-changed:focused")
+    # The program sends only the kinds of event a listener has asked for, and
+    # hears of the asking a moment later, in the order asked: once a focus
+    # change arrives, it sends the other two kinds as well.
+    fields = [vfield, kfield]
+
+    def heard():
+        fields.reverse()
+        fields[0].queryComponent().grabFocus()
+        pump(0.05)
+        return any(t == "object:state-changed:focused" for t, _ in events)
+
+    wait_for("the program to send the events asked for", heard, timeout=10)
+    del events[:]
     tab = one(lambda o: role(o) == "page tab" and o.name == "Lumiquot", "tab Lumiquot")
     action = tab.queryAction()
     action.doAction(next(i for i in range(action.nActions) if action.getName(i).lower() == "press"))
@@ -240,7 +250,15 @@ def run(x, args, chk):
     x.key("Return")
     wait_for("the diagram's description to change",
              lambda: diagram.description.startswith("Lichtblitz"), timeout=10)
-    pump(0.5)
+    # The events of the change: the button's new description and the
+    # notification shown (checked below; waited for here, up to a bound).
+    try:
+        wait_for("the events of the drawing",
+                 lambda: pump(0.05) or
+                 {("object:property-change:accessible-description", "Zeichne"),
+                  ("object:state-changed:showing", "Zeichne")} <= set(events), timeout=10)
+    except Failure:
+        pass
     desc = diagram.description
     print("diagram after Zeichne: %r" % desc)
     # v = 0.5 (k = 1.7321) and the stored T = 2: the worked example.
@@ -265,7 +283,13 @@ def run(x, args, chk):
              lambda: pump(0.1) or
              ("object:property-change:accessible-description", "Zeichne") in events,
              timeout=10)
-    pump(0.3)
+    try:
+        wait_for("the diagram's event for the second Zeichne",
+                 lambda: pump(0.05) or
+                 ("object:property-change:accessible-description", "Raum-Zeit-Diagramm")
+                 in events, timeout=10)
+    except Failure:
+        pass
     chk.expect(diagram.description == desc and
                ("object:property-change:accessible-description", "Zeichne") in events and
                ("object:property-change:accessible-description", "Raum-Zeit-Diagramm") in events,

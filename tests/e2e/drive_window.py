@@ -24,7 +24,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import X, Failure, Processes, start_xvfb, wait_for  # noqa: E402
+from xsession import (X, Failure, Processes, program_env, shot_when, start_xvfb,  # noqa: E402
+                      still_shot, wait_for)
 
 SKIP = 77
 
@@ -250,11 +251,7 @@ def main():
     shots = {}
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="lumiquot-e2e-") as tmp:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "XDG_CURRENT_DESKTOP",
-                            "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env["XDG_RUNTIME_DIR"] = tmp
-        env["LANG"] = "de_DE.UTF-8"
+        env = program_env(tmp)
         log_path = None
         try:
             env["DISPLAY"] = start_xvfb(procs, env)
@@ -286,6 +283,9 @@ def main():
 
 def run(x, app, args, chk, shots):
     win_id = x.find_window(args.title, timeout=20)
+    # The keys below go to the main window: it gets the focus (no window
+    # manager gives it).
+    x.focus(win_id, "the main window")
     win = x.geometry(win_id)
     print("window %s at %s" % (win_id, win))
     ox, oy = find_diagram(x, win)
@@ -332,8 +332,8 @@ def run(x, app, args, chk, shots):
         return Diagram(x.shot(), (ox, oy), args.horizontal)
 
     wait_for("the light paths", lambda: diagram().pixels_of(RED))
-    time.sleep(0.3)  # let the repaint finish
-    shots["1-zeichne"] = shot = x.shot()
+    picture = (ox, oy, MINKS_SIZE, MINKS_SIZE)
+    shots["1-zeichne"] = shot = still_shot(x, picture)  # the repaint has ended
     print("-- after 'Zeichne' with v = 0.5, T = 2")
     check_construction(chk, Diagram(shot, (ox, oy), args.horizontal), with_light=True)
 
@@ -348,14 +348,29 @@ def run(x, app, args, chk, shots):
     # Over the middle of the diagram, so that closing it uncovers the drawing.
     bx, by = ox + (MINKS_SIZE - bw) // 2, oy + (MINKS_SIZE - bh) // 2
     x.xdotool("windowmove", "--sync", box, str(bx), str(by))
-    time.sleep(0.3)
-    shots["2-warning"] = covered = x.shot()
+    # The box drawn at its new place: most of the picture under it hidden.
+    under = shot.region(bx, by, bw, bh)
+
+    def box_drawn(s):
+        now = s.region(bx, by, bw, bh)
+        return sum(a != b for ra, rb in zip(now, under) for a, b in zip(ra, rb)) > bw * bh
+
+    shot_when(x, box_drawn)
+    shots["2-warning"] = covered = still_shot(x, (bx, by, bw, bh))
     chk.expect(bw < MINKS_SIZE and bh < MINKS_SIZE and x.geometry(box)[:2] == (bx, by),
                "the warning box (%dx%d) lies inside the diagram" % (bw, bh))
     x.key("Return")
     wait_for("the warning box to close", lambda: x.window_gone("Warnung"))
-    time.sleep(0.4)
-    shots["3-after-warning"] = after = x.shot()
+
+    # The picture repainted where the box was: there as before but for the
+    # light paths (the checks below say which pixels are not).
+    def repainted(s):
+        before, now = Diagram(shot, (ox, oy), args.horizontal), Diagram(s, (ox, oy), args.horizontal)
+        return all(before.px(c, r) == RED or before.px(c, r) == now.px(c, r)
+                   for r in range(by - oy, by - oy + bh) for c in range(bx - ox, bx - ox + bw))
+
+    shot_when(x, repainted)
+    shots["3-after-warning"] = after = still_shot(x, picture)
     print("-- after the warning was closed over the diagram (T = 10)")
     da = Diagram(after, (ox, oy), args.horizontal)
     check_construction(chk, da, with_light=False)

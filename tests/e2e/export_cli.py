@@ -6,6 +6,7 @@ one line naming the problem, exits 2 and writes nothing.
 Usage: export_cli.py PROGRAM VERSION
 """
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -104,6 +105,74 @@ for args, check in GOOD:
                 if check[2] is None and size[1] <= 536 * scale:
                     fault("%s: no caption under the picture" % args)
         print("ok %s %s" % (name, " ".join(args)))
+
+
+
+def texts_of(path):
+    """The words a file shows: pdftotext's for a PDF, the SVG's text runs for
+    an SVG (a line set in several runs joined up again); blanks collapsed."""
+    if path.endswith(".pdf"):
+        p = subprocess.run(["pdftotext", path, "-"], capture_output=True, text=True, timeout=60)
+        text = p.stdout
+    else:
+        text = "".join(ET.parse(path).getroot().itertext())
+    return " ".join(text.split())
+
+
+def addition_caption(v, u):
+    """The addition's results line for v and u, computed here: w from the
+    relativistic sum, k3 = sqrt((1 + w) / (1 - w)), four decimals."""
+    w = (v + u) / (1 + v * u)
+    k3 = ((1 + w) / (1 - w)) ** 0.5
+    return "u = %.4f w = %.4f k\u2083 = %.4f" % (u, w, k3)
+
+
+# What the written figure says: (arguments, texts it holds, texts it must not
+# hold). A PDF is a page: with its footnote; an image has none.
+TEXTS = [
+    (["--export", "f.pdf", "--v", "0.5", "--T", "2"],
+     ["v = 0.5000 k = 1.7321 T = 2.0000 s", "Ls = Lichtsekunde"], []),
+    (["--export", "f.pdf", "--k", "2", "--show", "ks2", "--no-caption"],
+     ["x in Ls"], ["Lichtsekunde", "k = "]),
+    (["--export", "f.svg", "--v", "0.5", "--T", "2"],
+     ["v = 0.5000 k = 1.7321 T = 2.0000 s"], ["Lichtsekunde"]),
+] + [
+    # --u sets Dreistein's speed: u, w and k3 follow it.
+    (["--export", "f." + ext, "--v", "0.6", "--T", "2", "--show", "addition", "--u", u],
+     ["v = 0.6000 k = 2.0000 T = 2.0000 s", addition_caption(0.6, float(u.replace(",", "."))),
+      "Dreistein"], [])
+    for ext in ("pdf", "svg") for u in ("0.3", "0.6", "0,85")
+]
+for args, holds, lacks in TEXTS:
+    with tempfile.TemporaryDirectory() as work:
+        status, out, err = run(args, work)
+        path = os.path.join(work, args[1])
+        if status != 0 or not os.path.exists(path):
+            fault("%s: status %d, stderr %r" % (args, status, err))
+            continue
+        text = texts_of(path)
+        if path.endswith(".pdf"):
+            # A page is printed matter: its numbers have the decimal comma.
+            holds = [re.sub(r"(\d)\.(\d)", r"\1,\2", t) for t in holds]
+        missing = [t for t in holds if t not in text]
+        extra = [t for t in lacks if t in text]
+        if missing or extra:
+            fault("%s: lacks %r, holds %r, in %r" % (args, missing, extra, text))
+        else:
+            print("ok %s %s says %s" % (name, " ".join(args), holds))
+
+# Two values of u give two pictures.
+pictures = []
+for u in ("0.3", "0.6"):
+    with tempfile.TemporaryDirectory() as work:
+        status, out, err = run(["--export", "f.png", "--v", "0.6", "--show", "addition",
+                                "--u", u, "--no-caption"], work)
+        with open(os.path.join(work, "f.png"), "rb") as f:
+            pictures.append(f.read())
+if pictures[0] == pictures[1]:
+    fault("--show addition: the same picture for --u 0.3 and --u 0.6")
+else:
+    print("ok %s --show addition draws another picture for another --u" % name)
 
 # A warning "Zeichne" would show goes to stderr; the figure is still written.
 with tempfile.TemporaryDirectory() as work:

@@ -14,11 +14,10 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import X, Failure, Processes, start_xvfb, wait_for  # noqa: E402
+from xsession import X, Failure, Processes, program_env, scaled, start_xvfb, wait_for  # noqa: E402
 
 SKIP = 77
 
@@ -42,24 +41,22 @@ def main():
 
     procs = Processes()
     with tempfile.TemporaryDirectory(prefix="lumiquot-figures-") as tmp:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "SESSION_MANAGER",
-                            "XDG_CURRENT_DESKTOP")}
-        env["XDG_RUNTIME_DIR"] = tmp
-        env["LANG"] = "de_DE.UTF-8"
+        env = program_env(tmp)
         try:
             env["DISPLAY"] = start_xvfb(procs, env)
             x = X(env)
             app = procs.start([os.path.abspath(args.program)], cwd=tmp, env=env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             main_win = x.find_window(args.title, timeout=20)
-            x.xdotool("windowfocus", "--sync", main_win)
+            x.focus(main_win, "the main window")
 
-            # Ctrl+S, a name typed into the dialog, Return.
+            # Ctrl+S, a name typed into the dialog, Return. Each key goes to a
+            # dialog only once the dialog has taken the focus, which comes a
+            # moment after its window.
             x.key("ctrl+s")
             dialog = x.find_window("Bild speichern unter", timeout=10)
             target = os.path.join(tmp, "bild.svg")
-            x.xdotool("windowfocus", "--sync", dialog)
+            x.wait_focused(dialog, "the save dialog")
             x.key("ctrl+a")
             x.xdotool("type", "--delay", "10", target)
             x.key("Return")
@@ -71,24 +68,28 @@ def main():
                    "Ctrl+S saved an SVG of the diagram with its caption (viewBox %s)" % box)
 
             # Ctrl+P: the print dialog; Escape leaves it without printing.
-            x.xdotool("windowfocus", "--sync", main_win)
+            x.focus(main_win, "the main window")
             x.key("ctrl+p")
-            x.find_window("Drucken", timeout=10)
+            printing = x.find_window("Drucken", timeout=10)
+            x.wait_focused(printing, "the print dialog")
             x.key("Escape")
             wait_for("the print dialog to close", lambda: x.window_gone("Drucken"))
             expect(True, "Ctrl+P opened the print dialog, Escape closed it")
 
             # F11: the presentation window, beside the main window.
-            x.xdotool("windowfocus", "--sync", main_win)
+            x.focus(main_win, "the main window")
             x.key("F11")
-            x.find_window("Lumiquot – Präsentation", timeout=10)
+            shown = x.find_window("Lumiquot – Präsentation", timeout=10)
+            # It comes to the front with the focus; only then can the main
+            # window take the focus back for good.
+            x.wait_focused(shown, "the presentation window")
             expect(not x.window_gone(args.title), "F11 opened the presentation window")
 
             # Ctrl+Q in the main window ends the program.
-            x.xdotool("windowfocus", "--sync", main_win)
+            x.focus(main_win, "the main window")
             x.key("ctrl+q")
             try:
-                status = app.wait(10)
+                status = app.wait(scaled(10))
             except subprocess.TimeoutExpired:
                 status = None
             expect(status == 0, "Ctrl+Q ended the program with status %s" % status)

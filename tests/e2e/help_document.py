@@ -26,19 +26,10 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
+from xsession import (X, Failure, Processes, program_env, scaled, start_xvfb,  # noqa: E402
+                      wait_for, end_on_signals, write_opener)
 
 SKIP = 77
-
-
-def write_fake_opener(folder, log, status):
-    """An `xdg-open` that appends its arguments, one per line, to `log`."""
-    os.makedirs(folder, exist_ok=True)
-    path = os.path.join(folder, "xdg-open")
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%%s\\n' \"$a\" >> '%s'; done\nexit %d\n"
-                % (log, status))
-    os.chmod(path, 0o755)
 
 
 def menu_words(shot, win):
@@ -61,9 +52,32 @@ def open_guide(x, win):
     """Clicks "Hilfe" (the last menu of the bar) and chooses its first item."""
     words = wait_for("the menu bar's words", lambda: menu_words(x.shot(), win))
     left, right = words[-1]
+    # The menu drops below its title: the band under the bar changes.
+    below = (left, win[1] + 24, max(40, right - left), 40)
+    closed = x.shot().region(*below)
     x.click((left + right) // 2, win[1] + 10)
-    time.sleep(0.4)
+    wait_for("the menu Hilfe to open", lambda: x.shot().region(*below) != closed)
     x.key("Down", "Return")
+
+
+def children_named(pid, name):
+    """The child processes of `pid` called `name` (a finished one not yet
+    reaped included)."""
+    found = []
+    for task in os.listdir("/proc/%d/task" % pid) if os.path.isdir("/proc/%d" % pid) else []:
+        try:
+            with open("/proc/%d/task/%s/children" % (pid, task)) as f:
+                kids = f.read().split()
+        except OSError:
+            continue
+        for kid in kids:
+            try:
+                with open("/proc/%s/comm" % kid) as f:
+                    if f.read().strip() == name:
+                        found.append(kid)
+            except OSError:
+                pass
+    return found
 
 
 def read_lines(path):
@@ -87,14 +101,14 @@ def run_case(case, env_base, tmp, title, faults):
     procs = Processes()
     log = os.path.join(tmp, case.name + ".opened")
     fake = os.path.join(tmp, case.name + "-bin")
-    write_fake_opener(fake, log, case.opener_status)
+    write_opener(fake, log, case.opener_status)
     env = dict(env_base)
     env["PATH"] = fake + os.pathsep + env.get("PATH", "/usr/bin:/bin")
     try:
         env["DISPLAY"] = start_xvfb(procs, env)
         x = X(env)
-        procs.start([case.program], cwd=case.cwd, env=env,
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        app = procs.start([case.program], cwd=case.cwd, env=env,
+                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         win = x.geometry(x.find_window(title, timeout=20))
         open_guide(x, win)
         if case.expect_opened:
@@ -102,7 +116,14 @@ def run_case(case, env_base, tmp, title, faults):
         if case.expect_box:
             x.find_window("Fehler", timeout=10)
         else:
-            time.sleep(1.0)
+            # Nothing to wait for but the absence of the box: the program has
+            # heard the opener's status once it has reaped it; then a box
+            # would show within a moment.
+            wait_for("the program to take the opener's status",
+                     lambda: not children_named(app.pid, "xdg-open"))
+            deadline = time.monotonic() + scaled(1.0)
+            while time.monotonic() < deadline and x.window_gone("Fehler"):
+                time.sleep(0.1)
             if not x.window_gone("Fehler"):
                 faults.append("%s: an error box appeared" % case.name)
         opened = read_lines(log)
@@ -142,11 +163,7 @@ def main():
     faults = []
     started = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="lumiquot-help-") as tmp:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "XDG_CURRENT_DESKTOP",
-                            "QT_QPA_PLATFORM", "SESSION_MANAGER")}
-        env["XDG_RUNTIME_DIR"] = tmp
-        env["LANG"] = "de_DE.UTF-8"
+        env = program_env(tmp)
 
         foreign = os.path.join(tmp, "foreign")
         own = os.path.join(tmp, "own")

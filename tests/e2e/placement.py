@@ -9,8 +9,9 @@ QT_SCALE_FACTOR, then checks, in device pixels, that
   where the window's stored size does not fit, it was made smaller (it
   scrolls its content then);
 - the About box ("Info", opened with F10, Left, Up, Return: the last item of
-  the last menu) and the error box of "Erläuterung" (F1; no lumiquot.pdf in
-  the working directory) lie inside the work area, centred on it.
+  the last menu) and the error box of "Erläuterung" (F1, with a fake
+  xdg-open first on PATH that finds no viewer, whatever this machine has
+  installed) lie inside the work area, centred on it.
 
 Screenshots of each screen are left in --artifacts.
 Exit status 0 on success, 1 on failure, 77 when a tool is missing (skipped).
@@ -25,7 +26,8 @@ import tempfile
 import time
 
 sys.dont_write_bytecode = True  # no __pycache__ in the source tree
-from xsession import Checker, X, Failure, Processes, start_xvfb, wait_for, end_on_signals  # noqa: E402
+from xsession import (Checker, X, Failure, Processes, program_env, scaled, start_xvfb,  # noqa: E402
+                      still_shot, wait_for, end_on_signals, write_opener)
 
 SKIP = 77
 SCREENS = [((800, 600), "1"), ((1366, 768), "1.5"), ((1920, 1080), "2")]
@@ -61,8 +63,9 @@ def frame_of(x, wid):
 
 def settle(x, wid, seconds=2.0):
     """The frame once it has stopped changing (the program may correct it)."""
+    seconds = scaled(seconds)
     last, since = None, time.monotonic()
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + scaled(10)
     while time.monotonic() < deadline:
         now = frame_of(x, wid)
         if now != last:
@@ -82,13 +85,12 @@ def inside(frame, area):
 def check_screen(args, chk, size, scale, artifacts):
     procs = Processes()
     with tempfile.TemporaryDirectory(prefix="lumiquot-place-") as tmp:
-        env = {k: v for k, v in os.environ.items()
-               if k not in ("WAYLAND_DISPLAY", "LC_ALL", "LC_NUMERIC", "XDG_CURRENT_DESKTOP",
-                            "QT_QPA_PLATFORM", "SESSION_MANAGER", "QT_SCALE_FACTOR",
-                            "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR")}
-        env["XDG_RUNTIME_DIR"] = tmp
-        env["LANG"] = "de_DE.UTF-8"
-        env["HOME"] = tmp  # openbox's default configuration
+        env = program_env(tmp)  # HOME in tmp: openbox's default configuration
+        for k in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_AUTO_SCREEN_SCALE_FACTOR"):
+            env.pop(k, None)
+        # The guide's opener finds no viewer: the error box comes.
+        opener = write_opener(os.path.join(tmp, "bin"), os.path.join(tmp, "opened"), 3)
+        env["PATH"] = opener + os.pathsep + env.get("PATH", "/usr/bin:/bin")
         try:
             env["DISPLAY"] = start_xvfb(procs, env, size)
             x = X(env)
@@ -120,11 +122,13 @@ def check_screen(args, chk, size, scale, artifacts):
             if not inside(frame, area):
                 print("the window's own view:", x.run("xwininfo", "-id", main).stdout.decode())
             x.xdotool("windowactivate", "--sync", main)
-            time.sleep(0.3)
-            x.shot().save(os.path.join(artifacts, "placement-%dx%d-main.ppm" % size))
+            x.wait_focused(main, "the main window")
+            still_shot(x, frame[:4]).save(
+                os.path.join(artifacts, "placement-%dx%d-main.ppm" % size))
 
             for title, keys in (("Info", ("F10", "Left", "Up", "Return")),
                                 ("Fehler", ("F1",))):
+                x.wait_focused(main, "the main window")
                 x.key(*keys)
                 box = x.find_window(title, timeout=10)
                 bf = settle(x, box, seconds=1.0)
@@ -135,9 +139,14 @@ def check_screen(args, chk, size, scale, artifacts):
                 chk.expect(ok, "%s box %r frame %s inside the work area, centred (%.0f, %.0f) "
                            "near (%.0f, %.0f)" % (tag, title, bf[:4], *centre, *want))
                 x.xdotool("windowactivate", "--sync", box)
+                x.wait_focused(box, "the box %r" % title)
                 x.key("Return")
                 wait_for("the box %r to close" % title, lambda t=title: x.window_gone(t),
                          timeout=10)
+            with open(os.path.join(tmp, "opened")) as f:
+                opened = f.read().split()
+            chk.expect(len(opened) == 1 and opened[0].endswith("lumiquot.pdf"),
+                       "%s F1 asked the opener for the guide once: %s" % (tag, opened))
             chk.expect(app.poll() is None, "%s the program is still running" % tag)
         finally:
             procs.end_all()

@@ -17,6 +17,25 @@ class Failure(Exception):
     """A step that could not be done (a window that did not come, a tool that failed)."""
 
 
+def _time_scale():
+    try:
+        value = float(os.environ.get("LUMIQUOT_TEST_TIME_SCALE", "1"))
+    except ValueError:
+        return 1.0
+    return value if value >= 1.0 else 1.0
+
+
+# How much slower than an unloaded machine this one may be: every bound of the
+# end-to-end tests (waits, tool runs, the start of Xvfb) grows by this factor,
+# set with LUMIQUOT_TEST_TIME_SCALE (1 when unset; never less than 1).
+TIME_SCALE = _time_scale()
+
+
+def scaled(seconds):
+    """A bound of `seconds` on an unloaded machine, on this one."""
+    return seconds * TIME_SCALE
+
+
 # ---- processes -------------------------------------------------------------
 
 def _die_with_parent():
@@ -62,7 +81,7 @@ def start_xvfb(procs, env, size=(1280, 1024)):
                 stderr=subprocess.DEVNULL)
     os.close(w)
     data = b""
-    deadline = time.monotonic() + 15
+    deadline = time.monotonic() + scaled(15)
     while not data.endswith(b"\n"):
         left = deadline - time.monotonic()
         if left <= 0 or not select.select([r], [], [], left)[0]:
@@ -83,6 +102,26 @@ def end_on_signals():
 
     for s in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
         signal.signal(s, on_signal)
+
+
+# What of the calling session would reach the program and change what it
+# does: another display, a desktop's theme, style and opener, the locale.
+SESSION_VARIABLES = ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                     "QT_STYLE_OVERRIDE", "SESSION_MANAGER", "XDG_CURRENT_DESKTOP",
+                     "DESKTOP_SESSION", "LC_ALL", "LC_NUMERIC", "LANGUAGE", "BROWSER",
+                     "DEFAULT_BROWSER")
+
+
+def program_env(tmp):
+    """The environment for a program under test: this session's without
+    SESSION_VARIABLES, German, with its home, settings and runtime folders in
+    `tmp` (nothing read from or written to the user's own)."""
+    env = {k: v for k, v in os.environ.items() if k not in SESSION_VARIABLES}
+    env.update(XDG_RUNTIME_DIR=tmp, HOME=tmp, LANG="de_DE.UTF-8",
+               XDG_CONFIG_HOME=os.path.join(tmp, "config"),
+               XDG_DATA_HOME=os.path.join(tmp, "data"),
+               XDG_CACHE_HOME=os.path.join(tmp, "cache"))
+    return env
 
 
 class Checker:
@@ -107,7 +146,7 @@ class X:
     def run(self, *args, timeout=10):
         try:
             out = subprocess.run(args, env=self.env, capture_output=True,
-                                 timeout=timeout, check=False)
+                                 timeout=scaled(timeout), check=False)
         except subprocess.TimeoutExpired:
             raise Failure("timed out: " + " ".join(args))
         return out
@@ -133,6 +172,24 @@ class X:
         pattern = "^" + title.replace(".", "\\.") + "$"
         out = self.run("xdotool", "search", "--onlyvisible", "--name", pattern)
         return out.returncode != 0 or not out.stdout.split()
+
+    def focused(self):
+        """The window that has the keyboard focus, as a decimal id like the
+        ones find_window gives (None when no window has it)."""
+        out = self.run("xdotool", "getwindowfocus")
+        ids = out.stdout.split()
+        return ids[0].decode() if out.returncode == 0 and ids else None
+
+    def wait_focused(self, wid, what, timeout=10):
+        """Waits until `wid` has the keyboard focus (given by the program
+        itself: a new dialog takes it a moment after it appears)."""
+        wait_for(what + " to have the keyboard focus", lambda: self.focused() == wid,
+                 timeout=timeout, interval=0.05)
+
+    def focus(self, wid, what):
+        """Gives `wid` the keyboard focus and waits until it has it."""
+        self.xdotool("windowfocus", "--sync", wid)
+        self.wait_focused(wid, what)
 
     def geometry(self, wid):
         vals = {}
@@ -203,7 +260,9 @@ class Shot:
 
 
 def wait_for(what, test, timeout=10, interval=0.1):
-    deadline = time.monotonic() + timeout
+    """The first true result of test(), tried every `interval` seconds for at
+    most `timeout` seconds (scaled by TIME_SCALE)."""
+    deadline = time.monotonic() + scaled(timeout)
     while True:
         result = test()
         if result:
@@ -211,3 +270,44 @@ def wait_for(what, test, timeout=10, interval=0.1):
         if time.monotonic() > deadline:
             raise Failure("timed out waiting for " + what)
         time.sleep(interval)
+
+
+def shot_when(x, ok, timeout=10):
+    """The first screenshot for which ok(shot) holds; when none does within
+    the bound, the last one taken, so that the checks made on it say what is
+    wrong."""
+    shot = None
+    deadline = time.monotonic() + scaled(timeout)
+    while True:
+        shot = x.shot()
+        if ok(shot) or time.monotonic() > deadline:
+            return shot
+        time.sleep(0.1)
+
+
+def still_shot(x, region, timeout=10):
+    """A screenshot once `region` (x, y, w, h) shows the same pixels in two
+    shots in a row: a repaint begun has ended."""
+    last = [None]
+
+    def same(shot):
+        now = shot.region(*region)
+        done = now == last[0]
+        last[0] = now
+        return done
+
+    return shot_when(x, same, timeout)
+
+
+def write_opener(folder, log, status):
+    """A fake `xdg-open` in `folder` that appends its arguments, one per line,
+    to `log` and ends with `status` (3: no viewer for the file). Put first on
+    PATH, it is the only opener the program can find, whatever this machine
+    has installed."""
+    os.makedirs(folder, exist_ok=True)
+    path = os.path.join(folder, "xdg-open")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\nfor a in \"$@\"; do printf '%%s\\n' \"$a\" >> '%s'; done\nexit %d\n"
+                % (log, status))
+    os.chmod(path, 0o755)
+    return folder

@@ -49,6 +49,28 @@ void WhenShown(std::function<void(D*)> onModal, QString name = {}) {
     timer->start();
 }
 
+// A PDF's words as poppler reads them (blanks collapsed), and its first
+// page's size in points, rounded.
+QString PdfText(const QString& path) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!text.waitForFinished(30000)) return {};
+    return QString::fromUtf8(text.readAllStandardOutput()).simplified();
+}
+
+QSize PdfPageSize(const QString& path) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    if (!info.waitForFinished(30000)) return {};
+    // "Page size:      595.276 x 841.89 pts (A4)"
+    for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split('\n'))
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            const QStringList w = line.simplified().split(' ');
+            if (w.size() >= 5) return QSize(qRound(w[2].toDouble()), qRound(w[4].toDouble()));
+        }
+    return {};
+}
+
 using FigureCommands = Form1Test;
 
 struct MenuItem {
@@ -326,14 +348,25 @@ TEST_P(FigureCommands, TheTypedNameAndTheChosenTypeDecideTheFile) {
         ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
         const QByteArray bytes = saved.readAll();
         const std::string format = r.format;
+        // A PDF is a page: A4, with the footnote under the caption; an image
+        // is the figure alone, without the footnote.
         if (format == "pdf") {
             EXPECT_TRUE(bytes.startsWith("%PDF-"));
+            EXPECT_EQ(PdfPageSize(saved.fileName()), QSize(595, 842));
+            const QString text = PdfText(saved.fileName());
+            EXPECT_TRUE(text.contains(QStringLiteral("v = 0,0100 k = 1,0100")) &&
+                        text.endsWith(QStringLiteral("Ls = Lichtsekunde")))
+                << text.toStdString();
         } else if (format == "svg") {
             EXPECT_TRUE(ReadSvg(bytes).wellFormed);
+            EXPECT_TRUE(bytes.contains("k = 1.0100"));
+            EXPECT_FALSE(bytes.contains("Lichtsekunde"));
         } else {
             const QImage png = QImage::fromData(bytes, "PNG");
             EXPECT_TRUE(bytes.startsWith("\x89PNG"));
             EXPECT_EQ(png.width(), r.width);
+            EXPECT_EQ(png.height(),
+                      FigureOf(*form, true, FigureTarget::Image).size().height() * r.width / 476);
         }
     }
 }
@@ -375,12 +408,37 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     printer.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     commands->printOn(printer);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {printer.outputFileName(), QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    EXPECT_TRUE(QString::fromUtf8(text.readAllStandardOutput())
-                    .simplified()
-                    .contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")));
+    const QString printed = PdfText(printer.outputFileName());
+    EXPECT_TRUE(printed.contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")) &&
+                printed.endsWith(QStringLiteral("Ls = Lichtsekunde")))
+        << printed.toStdString();
+
+    // Printed through the dialog, to a file as the dialog offers it: the
+    // page with its caption and footnote.
+    const QString file = dir.filePath(QStringLiteral("gedruckt.pdf"));
+    bool toFile = false;
+    WhenShown<QPrintDialog>([&](QPrintDialog* d) {
+        auto* printers = d->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers && name)
+            for (int i = 0; i < printers->count(); ++i)
+                if (printers->itemText(i).contains(QStringLiteral("PDF"))) {
+                    printers->setCurrentIndex(i);
+                    name->setText(file);
+                    toFile = true;
+                }
+        if (toFile)
+            d->accept();
+        else
+            d->reject();
+    });
+    commands->printFigure();
+    ASSERT_TRUE(toFile) << "the print dialog offers no PDF file";
+    EXPECT_EQ(PdfPageSize(file), QSize(595, 842));
+    const QString viaDialog = PdfText(file);
+    EXPECT_TRUE(viaDialog.contains(QStringLiteral("v = 0,0100 k = 1,0100 T = 2,0000")) &&
+                viaDialog.endsWith(QStringLiteral("Ls = Lichtsekunde")))
+        << viaDialog.toStdString();
 }
 
 // The ink of a view: how many pixels differ from its background.

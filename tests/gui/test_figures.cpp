@@ -16,6 +16,7 @@
 #include <QXmlStreamReader>
 #include <cmath>
 #include <csignal>
+#include <functional>
 
 #include "Form1Fixture.h"
 #include "SvgElements.h"
@@ -24,6 +25,9 @@
 #include "app/figures/FigureCommands.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "logic/mapping/LineRaster.h"
 #include "platform/PictureReplay.h"
 
@@ -411,6 +415,55 @@ TEST(FigureCaption, FieldTextsWithUnitsAndTheResultsAfterZeichne) {
                   (QStringList{QStringLiteral("v = 0.9000   k = 4.3589   T = 9.0000 s"),
                                QStringLiteral("Zweistein empfängt (nach seiner Uhr): ") +
                                    ui.t_Zweistein->text().trimmed() + QStringLiteral(" s")}));
+    }
+}
+
+// T belongs to the caption of every drawing with Einstein's flash at T (the
+// construction, the twins' journey, the velocity addition) and of no other.
+TEST(FigureCaption, TheDrawingsWithTheFlashAtTGiveT) {
+    struct Row {
+        const char* drawing;  // as the title names it
+        std::function<void(TForm1&)> draw;
+        bool givesT;
+    };
+    auto click = [](QPushButton* Ui::TForm1::*button) {
+        return [button](TForm1& f) { QTest::mouseClick(f.ui()->*button, Qt::LeftButton); };
+    };
+    const Row rows[] = {
+        {"Koordinatensystem (S)", click(&Ui::TForm1::KSBtn), false},
+        {"Weltlinie von Zweistein", click(&Ui::TForm1::W2Btn), false},
+        {"Lichtblitz-Konstruktion", click(&Ui::TForm1::BitBtn1), true},
+        {"Linien gleicher Zeit (S')", click(&Ui::TForm1::GleichZeitBtn), false},
+        {"Linien gleichen Ortes (S')", click(&Ui::TForm1::GleichOrtBtn), false},
+        {"S'-Koordinatensystem", click(&Ui::TForm1::KS2Btn), false},
+        {"Zwillingsparadoxon", [](TForm1& f) { f.Teaching()->Twins()->DrawJourney(); }, true},
+        {"Geschwindigkeitsaddition", [](TForm1& f) { f.Teaching()->Addition()->DrawDreistein(); },
+         true},
+    };
+    for (Build b : {Build::V11, Build::V12}) {
+        auto form = MakeForm(b);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        Ui::TForm1& ui = *form->ui();
+        while (ui.vScroll->value() < 50)
+            ui.vScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        // T = 3, away from the start value.
+        while (ui.TScroll->value() < 30)
+            ui.TScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.drawing);
+            r.draw(*form);
+            ASSERT_TRUE(FigureTitleOf(*form).endsWith(QString::fromUtf8(r.drawing)))
+                << FigureTitleOf(*form).toStdString();
+            const QStringList caption = FigureCaptionOf(*form);
+            ASSERT_FALSE(caption.isEmpty());
+            EXPECT_EQ(caption.first().toStdString(), r.givesT
+                                                         ? "v = 0.5000   k = 1.7321   T = 3.0000 s"
+                                                         : "v = 0.5000   k = 1.7321");
+            // Nowhere else either.
+            EXPECT_EQ(caption.join('\n').contains(QStringLiteral("T = ")), r.givesT)
+                << caption.join('\n').toStdString();
+        }
     }
 }
 

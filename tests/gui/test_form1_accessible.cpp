@@ -94,7 +94,7 @@ TEST_P(AccessibleTest, ScrollBarsTellTheValueTheySetAsTheFieldShowsIt) {
         EXPECT_EQ(a->role(), QAccessible::ScrollBar);
         EXPECT_EQ(a->text(QAccessible::Value), r.shown);
         ASSERT_TRUE(a->valueInterface());
-        EXPECT_EQ(a->valueInterface()->currentValue().toDouble(), std::stod(r.shown));
+        EXPECT_EQ(a->valueInterface()->currentValue().toDouble(), QByteArray(r.shown).toDouble());
         // The field the bar writes first shows the same.
         QLineEdit* field = r.bar == ui().vScroll   ? ui().vEDit
                            : r.bar == ui().kScroll ? ui().lumiquotEdit

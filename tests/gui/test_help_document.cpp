@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -188,7 +189,14 @@ TEST_F(OpenerWatch, ZeroExitIsSuccess) {
         desktopopener::Start(opener, QStringLiteral("/x.pdf"), [&](const QString&) { ++failed; }));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(opener + QStringLiteral(".args")); }, 5000));
-    QTest::qWait(100);
+    // The watch ends once the opener's status is taken: its process is gone.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const QProcess* p : QCoreApplication::instance()->findChildren<QProcess*>())
+                if (p->program() == opener) return false;
+            return true;
+        },
+        30000));
     EXPECT_EQ(failed, 0);
 }
 

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -280,5 +281,61 @@ TEST_P(KeyboardAccess, SwitchesConfirmationsAndTheRadarTimesAreSaid) {
 
 INSTANTIATE_TEST_SUITE_P(Builds, KeyboardAccess, ::testing::Values(Build::V11, Build::V12),
                          BuildName);
+
+// F10 where the menu bar cannot take the keyboard (another window is the
+// active one): the first menu that can open is chosen, never a disabled or
+// hidden one, and none where none can open.
+TEST(MenuBarKeys, WithoutTheKeyboardTheFirstMenuThatCanOpenIsChosen) {
+    struct Menu {
+        bool visible, enabled;
+    };
+    struct Row {
+        const char* name;
+        std::vector<Menu> menus;
+        int chosen;  // -1: none
+    };
+    const Row rows[] = {
+        {"first enabled", {{true, true}, {true, true}}, 0},
+        {"first disabled", {{true, false}, {true, true}, {true, true}}, 1},
+        {"first hidden, second disabled", {{false, true}, {true, false}, {true, true}}, 2},
+        {"none enabled", {{true, false}, {false, true}, {true, false}}, -1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QMainWindow window;
+        QMenuBar* bar = window.menuBar();
+        std::vector<QMenu*> menus;
+        for (const Menu& m : r.menus) {
+            QMenu* menu = bar->addMenu(QStringLiteral("Menü %1").arg(menus.size() + 1));
+            menu->addAction(QStringLiteral("Eintrag"));
+            menu->menuAction()->setVisible(m.visible);
+            menu->menuAction()->setEnabled(m.enabled);
+            menus.push_back(menu);
+        }
+        EnterMenuBarByKeyboard(bar, &window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        OpenFirstMenu(bar);
+        QApplication::processEvents();
+        EXPECT_FALSE(bar->hasFocus());
+        auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (r.chosen < 0) {
+            // Nothing opens (the bar may keep its first menu selected, as a
+            // lone Alt leaves it).
+            EXPECT_EQ(open, nullptr);
+        } else {
+            QAction* want = menus[r.chosen]->menuAction();
+            EXPECT_EQ(bar->activeAction(), want)
+                << (bar->activeAction() ? bar->activeAction()->text().toStdString() : "none");
+            // The menu that opened is the chosen one.
+            EXPECT_TRUE(open && open->menuAction() == want);
+        }
+        if (open) open->close();
+    }
+}
 
 }  // namespace
