@@ -30,8 +30,9 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);
     new TFigureCommands(this);  // the Datei commands; owned by the window
-    new TForm1Access(this, axis == TimeAxis::Up);
+    // The steps before the access layer, which follows what they show.
     steps_ = new TStepDrawing(this);
+    new TForm1Access(this, axis == TimeAxis::Up);
 }
 
 TForm1::~TForm1() = default;

@@ -46,7 +46,9 @@ class TFigureCommands : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    bool writeFile(const QString& path, const QByteArray& bytes);
+    // Writes `bytes` to `path`; confirmed headed by `title`.
+    bool writeFile(const QString& path, const QByteArray& bytes,
+                   const QString& title = QStringLiteral("Bild speichern"));
     // Has a screen reader say that a command is done.
     void confirm(const QString& title, const QString& text);
 

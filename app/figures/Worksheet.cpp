@@ -156,16 +156,16 @@ QByteArray WorksheetPdf(TForm1& form, worksheet::Kind kind) {
     solution.head = {given};
 
     if (kind == worksheet::Kind::Zeichne) {
-        // Up to Einstein's flash, then the whole construction, as the
-        // window's steps show them.
+        // Up to the flash's reception (step 3), then the whole construction,
+        // as the window's steps show them.
         const bool stepping = ui.Schrittweise1->isChecked();
         ui.Schrittweise1->setChecked(true);
-        Press(ui.BitBtn1, 2);
+        Press(ui.BitBtn1, 3);
         for (const std::string& q : worksheet::ZeichneQuestions()) exercise.lines << Q(q);
         exercise.lineGap = 1.2;
         sheets.paint(exercise, FigureOf(form, false, FigureTarget::Image));
         pdf.newPage();
-        Press(ui.BitBtn1, 3);
+        Press(ui.BitBtn1, 2);
         worksheet::ZeichneResults r;
         r.tZweistein = Shown(ui.t_Zweistein).toStdString();
         r.xReflection = Shown(ui.xEinsteinEdit).toStdString();

@@ -29,8 +29,24 @@ from xsession import Checker, X, Failure, Processes, start_xvfb, wait_for, end_o
 
 SKIP = 77
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-# A line Orca sent to speech; its echo of a key ends in a blank ("Tab ").
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$")
+# Every bound of a wait grows with this factor (a slow or busy machine).
+SCALE = max(1.0, float(os.environ.get("LUMIQUOT_TEST_TIME_SCALE", "1") or 1))
+# A record of Orca's debug log begins with its time; its further lines (an
+# utterance of several lines, a warning box's text) are indented by 18 blanks.
+RECORD = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+GO_ON = " " * 18
+# What Orca sent to speech; its echo of a key ends in a blank ("Tab ").
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{[^{}]*\})?\s*$", re.S)
+
+
+def scaled(seconds):
+    return seconds * SCALE
+
+
+def found(pattern, said):
+    """Whether the regular expression is found in one of the utterances; ^ and
+    $ stand for the ends of each of an utterance's lines."""
+    return any(re.search(pattern, s, re.M) for s in said)
 
 
 class Orca:
@@ -40,6 +56,7 @@ class Orca:
         self.log = os.path.join(tmp, "orca-debug.txt")
         self.env = env
         self.pos = 0
+        self.pending = []   # the lines of an utterance not yet complete
         prefs = os.path.join(tmp, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
         wrapper = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca_unbuffered.py")
@@ -49,40 +66,55 @@ class Orca:
                                 stderr=subprocess.DEVNULL)
 
     def lines(self):
-        """The speech lines Orca wrote since the last call."""
+        """The utterances Orca sent to speech since the last call, each whole
+        (the lines of one utterance joined by newlines)."""
         try:
-            with open(self.log, "r", encoding="utf-8", errors="replace") as f:
+            with open(self.log, "rb") as f:
                 f.seek(self.pos)
-                text = f.read()
+                data = f.read()
         except FileNotFoundError:
             return []
         # Only whole lines; the rest is read next time.
-        end = text.rfind("\n") + 1
-        self.pos += len(text[:end].encode("utf-8"))
+        end = data.rfind(b"\n") + 1
+        self.pos += end
         out = []
-        for line in text[:end].splitlines():
-            m = SPEECH.search(line)
-            if m and not m.group(1).endswith(" "):
-                out.append(m.group(1).strip())
+        for line in data[:end].decode("utf-8", errors="replace").splitlines():
+            if self.pending and line.startswith(GO_ON) and not RECORD.match(line):
+                self.pending.append(line[len(GO_ON):])
+            else:
+                self.pending = [line] if "SPEECH OUTPUT: '" in line else []
+            if not self.pending:
+                continue
+            m = SPEECH.search("\n".join(self.pending))
+            if m:
+                self.pending = []
+                if not m.group(1).endswith(" "):
+                    out.append(m.group(1).strip())
         return out
 
-    def quiet(self, settle=1.0, first=None, limit=10.0):
-        """Everything said until nothing more came for `settle` seconds; the
-        first line is waited for up to `first` seconds (default `settle`)."""
+    def quiet(self, settle=1.0, first=None, limit=10.0, until=()):
+        """Everything said until nothing more came for `settle` seconds, or
+        at once when every pattern of `until` has been said; the first
+        utterance is waited for up to `first` seconds (default `settle`), the
+        whole for up to `limit`. `first` and `limit` grow with SCALE."""
         said = []
+        first = scaled(settle if first is None else first)
+        limit = scaled(limit)
         start = last = time.monotonic()
-        first = settle if first is None else first
         while True:
             new = self.lines()
             now = time.monotonic()
             if new:
                 said += new
                 last = now
+                if until and all(found(p, said) for p in until):
+                    return said
             if now - start >= limit:
                 return said
-            if (said and now - last >= settle) or (not said and now - start >= first):
+            if not until and ((said and now - last >= settle) or
+                              (not said and now - start >= first)):
                 return said
-            time.sleep(0.1)
+            time.sleep(0.05)
 
 
 class Session:
@@ -90,25 +122,46 @@ class Session:
         self.x, self.orca, self.chk = x, orca, chk
         self.transcript = []
 
-    def press(self, *keys, settle=1.0, first=4.0):
-        """Presses the keys one after another; returns what Orca said."""
+    def press(self, *keys, settle=1.0, first=4.0, until=(), limit=None):
+        """Presses the keys one after another; returns what Orca said: with
+        `until`, as soon as each of its patterns has been said (at most
+        `limit` seconds, scaled), else once Orca has fallen quiet."""
         self.orca.quiet(settle=0.3, limit=2)
         self.x.xdotool("key", "--delay", "120", *keys)
-        said = self.orca.quiet(settle=settle, first=first)
+        if until:
+            said = self.orca.quiet(until=until, limit=limit or 30)
+        else:
+            said = self.orca.quiet(settle=settle, first=first, limit=limit or 10)
         self.transcript.append((" ".join(keys), said))
-        print("  %-22s %s" % (" ".join(keys), " | ".join(said)), flush=True)
+        print("  %-22s %s" % (" ".join(keys), " | ".join(s.replace("\n", " / ") for s in said)),
+              flush=True)
         return said
 
     def expect_said(self, said, patterns, what):
-        """Every pattern (a regular expression) is found in one of the lines."""
-        missing = [p for p in patterns if not any(re.search(p, s) for s in said)]
+        """Every pattern (a regular expression) is found in one of the utterances."""
+        missing = [p for p in patterns if not found(p, said)]
         return self.chk.expect(not missing, "%s%s" % (what, ": missing %r in %r" % (missing, said)
                                                       if missing else ""))
 
     def expect_not_said(self, said, patterns, what):
-        found = [p for p in patterns if any(re.search(p, s) for s in said)]
-        return self.chk.expect(not found, "%s%s" % (what, ": %r in %r" % (found, said)
-                                                    if found else ""))
+        hits = [p for p in patterns if found(p, said)]
+        return self.chk.expect(not hits, "%s%s" % (what, ": %r in %r" % (hits, said)
+                                                   if hits else ""))
+
+    def check(self, keys, patterns, what, absent=(), settle=None, **kw):
+        """Presses `keys` (one string, keys separated by blanks), waits until
+        every pattern has been said and checks that; with `absent`, Orca is
+        also heard out until it falls quiet, and none of those may be said."""
+        if absent:
+            said = self.press(*keys.split(), settle=settle or 1.0, **kw)
+            if not all(found(p, said) for p in patterns):
+                said += self.orca.quiet(until=patterns, limit=kw.get("limit") or 30)
+        else:
+            said = self.press(*keys.split(), until=patterns, **kw)
+        self.expect_said(said, patterns, what)
+        if absent:
+            self.expect_not_said(said, absent, what + " (nothing else)")
+        return said
 
 
 def main():
@@ -166,12 +219,13 @@ def session(args):
             with open(os.path.join(tmp, "program.log"), "wb") as log:
                 app = procs.start([os.path.abspath(args.program)], cwd=tmp, env=app_env,
                                   stdout=log, stderr=subprocess.STDOUT)
-            wid = x.find_window(args.title, timeout=30)
+            wid = x.find_window(args.title, timeout=scaled(60))
             orca = Orca(procs, env, tmp)
             # Orca is ready once it has greeted; it reads the window it finds.
             greeting = []
             wait_for("Orca to start", lambda: greeting.extend(orca.lines()) or
-                     any("Bildschirmleser" in s for s in greeting), timeout=45, interval=0.3)
+                     any("Bildschirmleser" in s for s in greeting), timeout=scaled(90),
+                     interval=0.3)
             x.xdotool("windowactivate", "--sync", wid)
             said = orca.quiet(settle=2.0, first=6, limit=12)
             if not any(args.title in s for s in said):
