@@ -32,7 +32,9 @@ std::string Spoken(const std::string& s) {
     std::string out;
     out.reserve(s.size() + 16);
     for (std::size_t i = 0; i < s.size();) {
-        const bool wordStart = i == 0 || !(Letter(s[i - 1]) || Digit(s[i - 1]));
+        // Not inside a word or a number ("A1.0E+0002", the "0E+0002" of it).
+        const bool wordStart =
+            i == 0 || !(Letter(s[i - 1]) || Digit(s[i - 1]) || s[i - 1] == '.' || s[i - 1] == ',');
         if (wordStart && Digit(s[i])) {
             const std::size_t end = ExponentNumberEnd(s, i);
             if (end > i) {

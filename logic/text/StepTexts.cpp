@@ -61,6 +61,10 @@ std::string NumberText(const std::string& field, Form form) {
     int exponent = 0;
     const bool hasExponent = i < s.size() && (s[i] == 'E' || s[i] == 'e');
     if (hasExponent) {
+        // A sign and at least one digit.
+        std::size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        if (j >= s.size() || s[j] < '0' || s[j] > '9') return s;
         char* end = nullptr;
         exponent = int(std::strtol(s.c_str() + i + 1, &end, 10));
         i = std::size_t(end - s.c_str());

@@ -2,6 +2,7 @@
 // plain "Zeichne" drawing's lines up to that step, the fields and what a screen
 // reader gets at each step, the warnings at their steps, and the restarts.
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 
 #include "Form1Fixture.h"
@@ -220,6 +221,77 @@ TEST_P(StepDrawing, EachStepAddsOneThingAndTheLastIsThePlainDrawing) {
     ASSERT_NE(access, nullptr);
     EXPECT_EQ(LongDescription(ui().MinKS), access->Description());
     EXPECT_EQ(ui().MinKS->accessibleDescription(), access->State());
+}
+
+// Every announcement made while the presses run: a notification is read out
+// when it appears, with its name and description at that moment.
+class ToldTexts : public QObject {
+  public:
+    ToldTexts() { qApp->installEventFilter(this); }
+    ~ToldTexts() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("TAnnouncer")) {
+            const auto* w = static_cast<QWidget*>(watched);
+            texts << w->accessibleName() << w->accessibleDescription();
+        }
+        return false;
+    }
+};
+
+// Every text of the window a screen reader can read now: each widget's name,
+// description and value, the diagram's long text, the labels' texts.
+QStringList TextsOfWindow(QWidget* window) {
+    QStringList out;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        out << w->accessibleName() << w->accessibleDescription();
+        if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+            out << a->text(QAccessible::Name) << a->text(QAccessible::Description)
+                << a->text(QAccessible::Value);
+            if (QAccessibleTextInterface* t = a->textInterface())
+                out << t->text(0, t->characterCount());
+        }
+        if (auto* label = qobject_cast<QLabel*>(w)) out << label->text();
+    }
+    return out;
+}
+
+TEST_P(StepDrawing, NoTextHoldsAResultNotShownYet) {
+    const Plain plain = DrawPlain();
+    const std::array<int, 4> fieldStep = {3, 4, 4, 4};
+    ui().Schrittweise1->setChecked(true);
+    const int count = GetParam().warningAt == 2 ? 2 : 5;
+    for (int step = 1; step < count; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        ToldTexts told;
+        {
+            ModalAnswerer answer;
+            ui().BitBtn1->click();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(form->Steps()->Step(), step);
+        // The values shown so far (the given ones and the fields revealed)
+        // may be said; a hidden field's value, as the field or a text writes
+        // it, may not.
+        QStringList shown = {ui().vEDit->text().trimmed(), ui().lumiquotEdit->text().trimmed(),
+                             ui().TEDit->text().trimmed()};
+        QStringList hidden;
+        for (std::size_t i = 0; i < 4; ++i)
+            (step >= fieldStep[i] ? shown : hidden) << plain.fields[i].trimmed();
+        const QStringList texts = told.texts + TextsOfWindow(form.get());
+        for (const QString& value : hidden) {
+            if (shown.contains(value) ||
+                value.count(QLatin1Char('0')) + value.count(QLatin1Char('.')) == value.size())
+                continue;  // also shown, or zero
+            QString comma = value;
+            comma.replace(QLatin1Char('.'), QLatin1Char(','));
+            for (const QString& text : texts)
+                EXPECT_FALSE(text.contains(value) || text.contains(comma))
+                    << value.toStdString() << " in " << text.toStdString();
+        }
+    }
 }
 
 TEST_P(StepDrawing, ExportDuringARunShowsTheStepsSoFar) {
