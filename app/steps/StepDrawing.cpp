@@ -49,6 +49,7 @@ TStepDrawing::TStepDrawing(TForm1* form) : QObject(form), form_(form) {
                 EndRun();
                 return;
             }
+            restarted_ = true;
             const QString text = QString::fromStdString(steps::RestartText());
             form_->ui()->SchrittLabel->setText(text);
             emit Restarted(text);
@@ -63,8 +64,10 @@ TStepDrawing::TStepDrawing(TForm1* form) : QObject(form), form_(form) {
 
 void TStepDrawing::SetOn(bool on) {
     if (on == on_) return;
-    // Switched off during a run: the rest of the construction at once.
-    if (!on && Hiding()) Show(StepCount(), false);
+    // Switched off during a run: the rest of the construction at once (after
+    // new values, the construction with them).
+    if (!on && restarted_) Start();
+    if (!on && (Hiding() || restarted_)) Show(StepCount(), false);
     if (!on) EndRun();
     on_ = on;
     ShowLabel();
@@ -99,6 +102,7 @@ QString TStepDrawing::Text(steps::Form form) const {
 }
 
 void TStepDrawing::Start() {
+    restarted_ = false;
     // The whole construction as a plain "Zeichne" draws it, its warning kept
     // for the step that shows what it is about.
     warning_.clear();
@@ -265,6 +269,7 @@ void TStepDrawing::Reveal(int step) {
 
 void TStepDrawing::EndRun() {
     step_ = 0;
+    restarted_ = false;
     // The fields keep their texts; what is hidden says so no longer.
     for (std::size_t i = 0; i < fields_.size(); ++i)
         fields_[i]->setAccessibleDescription(descriptions_[i]);

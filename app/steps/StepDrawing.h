@@ -78,6 +78,8 @@ class TStepDrawing : public QObject {
     bool on_ = false;
     bool preparing_ = false;
     int step_ = 0;
+    // v, k or T changed during the run shown (its fields still hidden).
+    bool restarted_ = false;
     // The whole construction: its recorded calls, the canvas's state after
     // them, the fields' texts, and where the steps end in the calls.
     std::vector<CanvasOp> ops_;

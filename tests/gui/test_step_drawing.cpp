@@ -384,6 +384,21 @@ TEST_P(StepRestart, AfterTheLastStepAndAfterANewValueTheNextPressStartsAgain) {
     EXPECT_EQ(form->Steps()->Step(), 1);
 }
 
+TEST_P(StepRestart, SwitchedOffAfterNewValuesShowsTheWholeWithThem) {
+    StepTo(ui().TScroll, 20);
+    const QImage at40 = PlainAt(40);
+    const QString echo40 = ui().T_R_Edit->text();
+    StepTo(ui().vScroll, 50);
+    Press(2);
+    StepTo(ui().vScroll, 40);
+    EXPECT_TRUE(ui().T_R_Edit->text().isEmpty());
+    ui().Schrittweise1->setChecked(false);
+    EXPECT_TRUE(Picture() == at40);
+    EXPECT_EQ(ui().T_R_Edit->text(), echo40);
+    EXPECT_NE(ui().T_R_Edit->accessibleDescription(), "noch verdeckt");
+    EXPECT_FALSE(ui().SchrittLabel->isVisible());
+}
+
 TEST_P(StepRestart, SpaceOnTheDiagramStepsAndSwitchingOffShowsTheWhole) {
     StepTo(ui().TScroll, 20);
     const QImage plain = PlainAt(50);
