@@ -66,8 +66,12 @@ void TStepDrawing::SetOn(bool on) {
     if (on == on_) return;
     // Switched off during a run: the rest of the construction at once (after
     // new values, the construction with them).
-    if (!on && restarted_) Start();
-    if (!on && (Hiding() || restarted_)) Show(StepCount(), false);
+    if (!on && restarted_) {
+        Start();
+        Show(steps::StepCount(values_), false);
+    } else if (!on && Hiding()) {
+        Show(StepCount(), false);
+    }
     if (!on) EndRun();
     on_ = on;
     ShowLabel();
