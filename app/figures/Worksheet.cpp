@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -12,6 +13,7 @@
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFile.h"
 #include "app/figures/FigureFormats.h"
+#include "app/steps/StepDrawing.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TZwillingeBox.h"
@@ -160,12 +162,15 @@ QByteArray WorksheetPdf(TForm1& form, worksheet::Kind kind) {
         // as the window's steps show them.
         const bool stepping = ui.Schrittweise1->isChecked();
         ui.Schrittweise1->setChecked(true);
-        Press(ui.BitBtn1, 3);
+        // (A flash not received ends the run at its second step.)
+        Press(ui.BitBtn1, 1);
+        const int last = form.Steps()->StepCount();
+        Press(ui.BitBtn1, std::min(3, last) - 1);
         for (const std::string& q : worksheet::ZeichneQuestions()) exercise.lines << Q(q);
         exercise.lineGap = 1.2;
         sheets.paint(exercise, FigureOf(form, false, FigureTarget::Image));
         pdf.newPage();
-        Press(ui.BitBtn1, 2);
+        Press(ui.BitBtn1, last - form.Steps()->Step());
         worksheet::ZeichneResults r;
         r.tZweistein = Shown(ui.t_Zweistein).toStdString();
         r.xReflection = Shown(ui.xEinsteinEdit).toStdString();

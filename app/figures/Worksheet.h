@@ -2,7 +2,7 @@
 // A worksheet as an A4 PDF: an exercise page and, on a page of its own, the
 // solution page. The diagrams are figures of the window's own picture (the
 // same replay and page code as every figure): for "zeichne" the construction
-// up to Einstein's flash and then whole, shown through "Schrittweise zeichnen";
+// up to the flash's reception and then whole, shown through "Schrittweise zeichnen";
 // for "ks2" the S' lines with three events marked.
 #include <QByteArray>
 #include <QString>

@@ -470,10 +470,12 @@ def run_checks(s, args):
     s.chk.expect(x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024,
                  "[4] after full screen the window fits the screen (%d, %d, %d x %d)"
                  % (x, y, w, h))
-    s.check("Escape", [title], "[4] Escape closes the window")
+    # Orca says the main window, or only the control that has the focus there.
+    back = r"%s|Raum-Zeit-Diagramm" % title
+    s.check("Escape", [back], "[4] Escape closes the window")
     s.chk.expect(s.x.window_gone("Lumiquot – Präsentation"), "[4] the window is gone")
     s.check("F11", [r"Präsentation"], "the presentation window again")
-    s.check("ctrl+w", [title], "[4] Ctrl+W closes it")
+    s.check("ctrl+w", [back], "[4] Ctrl+W closes it")
     s.chk.expect(s.x.window_gone("Lumiquot – Präsentation"), "[4] the window is gone")
 
     # a3 the tool windows: opening announced with the way there.
