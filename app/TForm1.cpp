@@ -32,8 +32,9 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     teaching_ = new TeachingViews(this);
     new TFigureCommands(this);  // the Datei commands; owned by the window
     new THelpMenu(this);        // Alt+H, F1 beside "Erläuterung", "Lizenz …"
-    new TForm1Access(this, axis == TimeAxis::Up);
+    // The steps before the access layer, which follows what they show.
     steps_ = new TStepDrawing(this);
+    new TForm1Access(this, axis == TimeAxis::Up);
 }
 
 TForm1::~TForm1() = default;

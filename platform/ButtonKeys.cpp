@@ -1,7 +1,10 @@
 #include "platform/ButtonKeys.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace {
 
@@ -14,11 +17,15 @@ class EnterClicks : public QObject {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-        // Enter alone (the keypad's Enter carries the keypad modifier); a held
-        // key does not click again and again.
+        // Enter alone (the keypad's Enter carries the keypad modifier).
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        auto* button = qobject_cast<QAbstractButton*>(watched);
-        if (!button || !button->isEnabled()) return false;
+        // The button the key is sent to, not a window it passes on the way;
+        // check boxes and radio buttons keep Enter for their dialog.
+        if (!qobject_cast<QPushButton*>(watched) && !qobject_cast<QToolButton*>(watched))
+            return false;
+        auto* button = static_cast<QAbstractButton*>(watched);
+        if (!button->isEnabled()) return false;
+        // A held key does not click again and again.
         if (!key->isAutoRepeat()) button->click();
         return true;
     }
@@ -26,7 +33,9 @@ class EnterClicks : public QObject {
 
 }  // namespace
 
-void ClickOnEnter(QAbstractButton* button) {
-    if (!button) return;
-    button->installEventFilter(new EnterClicks(button));
+void ClickOnEnterEverywhere(QApplication* app) {
+    static QPointer<QApplication> watched;
+    if (!app || watched == app) return;
+    watched = app;
+    app->installEventFilter(new EnterClicks(app));
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Enter and keypad Enter click a focused push button, as on the desktop the
-// layouts come from (Qt clicks only default buttons of dialogs on Enter).
-class QAbstractButton;
+// Enter and keypad Enter click a focused push or tool button, as on the
+// desktop the layouts come from (Qt clicks only default buttons of dialogs on
+// Enter): for every button of every window of the application, also those
+// made later.
+class QApplication;
 
-// Makes Enter click `button` while it has the focus.
-void ClickOnEnter(QAbstractButton* button);
+// Watches the key presses of `app` (once; later calls do nothing).
+void ClickOnEnterEverywhere(QApplication* app);

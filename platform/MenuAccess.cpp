@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/Announcer.h"
+#include "platform/MenuItemAccessible.h"
 
 namespace {
 
@@ -22,23 +22,6 @@ void ReportFocus(QMenu* menu, QAction* action) {
     QAccessible::updateAccessibility(&event);
 }
 
-// Orca names the state of a checked menu item only ("markiert"); for one
-// that is off it says nothing, since Qt does not tell it that the item can be
-// checked. That is said here, by a notification in the window the menu
-// belongs to (a menu shows its items to assistive technology, no other child).
-void SayWhenOff(QMenu* menu, QAction* action) {
-    if (!action->isCheckable() || action->isChecked()) return;
-    QWidget* host = menu->parentWidget() ? menu->parentWidget()->window() : nullptr;
-    if (!host) return;
-    auto* say =
-        host->findChild<TAnnouncer*>(QStringLiteral("MenuZustand"), Qt::FindDirectChildrenOnly);
-    if (!say) {
-        say = new TAnnouncer(host);
-        say->setObjectName(QStringLiteral("MenuZustand"));
-    }
-    say->Announce(QStringLiteral("Zustand"), QStringLiteral("nicht markiert"));
-}
-
 class MenuWatcher : public QObject {
   public:
     using QObject::QObject;
@@ -49,17 +32,14 @@ class MenuWatcher : public QObject {
             if (auto* menu = qobject_cast<QMenu*>(watched)) {
                 if (!menu->property("lumiquotFocusReported").toBool()) {
                     menu->setProperty("lumiquotFocusReported", true);
-                    connect(menu, &QMenu::hovered, menu, [menu](QAction* a) {
-                        ReportFocus(menu, a);
-                        SayWhenOff(menu, a);
-                    });
+                    connect(menu, &QMenu::hovered, menu,
+                            [menu](QAction* a) { ReportFocus(menu, a); });
                 }
                 // Once it is on the screen: the item it opened with.
                 QPointer<QMenu> guard(menu);
                 QTimer::singleShot(0, menu, [guard] {
                     if (!guard || !guard->activeAction()) return;
                     ReportFocus(guard, guard->activeAction());
-                    SayWhenOff(guard, guard->activeAction());
                 });
             }
         }
@@ -73,6 +53,7 @@ void ReportMenuFocus(QApplication* app) {
     static QPointer<QApplication> watched;
     if (!app || watched == app) return;
     watched = app;
+    InstallMenuItemAccessible();
     app->installEventFilter(new MenuWatcher(app));
 }
 

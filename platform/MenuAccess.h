@@ -1,8 +1,8 @@
 #pragma once
 // Menus as a screen reader follows them by keyboard: the highlighted item is
 // reported as the focus whenever it changes (also when a menu opens with an
-// item highlighted, or the arrow keys move to the next menu), and a checkable
-// item that is off says so.
+// item highlighted, or the arrow keys move to the next menu); each item gives
+// its state and its German shortcut (platform/MenuItemAccessible.h).
 class QApplication;
 class QMenu;
 class QWidget;

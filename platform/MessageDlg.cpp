@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -52,6 +53,9 @@ MessageSink CurrentMessageSink() { return Sink(); }
 int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
                int /*helpContext*/) {
     if (Sink()) return Sink()(msg, type);
+    // The control that had the keyboard gets it back when the box closes (a
+    // window manager would give it to the main window).
+    const QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageDlg"));
     box.setWindowTitle(Title(type));
@@ -66,5 +70,10 @@ int MessageDlg(const QString& msg, TMsgDlgType type, TMsgDlgButtons /*buttons*/,
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    if (focus && focus->isVisible()) {
+        focus->window()->raise();
+        focus->window()->activateWindow();
+        focus->setFocus(Qt::OtherFocusReason);
+    }
     return box.clickedButton() == ok ? mrOk : mrCancel;
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +29,7 @@
 #include "logic/physics/KCalculus.h"
 #include "logic/text/DiagramDescription.h"
 #include "logic/text/FixedWidthText.h"
+#include "logic/text/SpokenText.h"
 #include "platform/Announcer.h"
 #include "platform/ButtonKeys.h"
 #include "platform/MenuAccess.h"
@@ -42,6 +44,10 @@
 namespace {
 
 QString FieldText(float value) { return QString::fromStdString(NumberFieldText(value)); }
+
+QString Spoken(const QString& text) {
+    return QString::fromStdString(a11y::Spoken(text.toStdString()));
+}
 
 a11y::DrawingKind KindOf(TForm1::Drawing d) {
     switch (d) {
@@ -95,9 +101,12 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
     // last of the window's own stops.
     cursor_ = new TKsKeyboardCursor(ui.MinKS);
     QWidget::setTabOrder(ui.EreignisEdit, ui.MinKS);
-    ui.MinKS->setAccessibleDescription(Description());
+    ui.MinKS->setAccessibleDescription(State());
+    SetLongDescription(ui.MinKS, Description());
 
-    for (QPushButton* b : form->findChildren<QPushButton*>()) ClickOnEnter(b);
+    // Enter clicks every button of the program's windows, also those of
+    // windows made later (the tool windows, the dialogs).
+    ClickOnEnterEverywhere(qApp);
 
     // F1 opens the explanation, as the menu item "Erläuterung" does.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), form);
@@ -135,10 +144,37 @@ TForm1Access::TForm1Access(TForm1* form, bool timeUp)
     });
     // The commands of the menu "Ansicht" say what they switched, also by
     // their shortcuts, which leave the focus where it is.
-    for (QAction* toggle : {ui.RadarLichtwege1, ui.Blitzfolge1})
+    for (QAction* toggle : {ui.RadarLichtwege1, ui.Blitzfolge1, ui.Schrittweise1})
         connect(toggle, &QAction::toggled, this, [this, toggle](bool on) {
             announcer_->Announce(toggle->text(), on ? QStringLiteral("an") : QStringLiteral("aus"));
         });
+    // The tool windows open beside the window, which keeps the keyboard: the
+    // way there is said with the opening.
+    for (QAction* tool : {ui.Zwillinge1, ui.Addition1})
+        connect(tool, &QAction::toggled, this, [this, tool](bool on) {
+            QString name = tool->text();
+            name.remove(QLatin1Char('&'));
+            announcer_->Announce(
+                name + (on ? QStringLiteral(" geöffnet") : QStringLiteral(" geschlossen")),
+                on ? QStringLiteral("F6 wechselt zwischen den Fenstern.") : QString());
+        });
+    // A drawing button's results were those of the values it drew with: a
+    // new v, k or T takes them from the buttons.
+    for (QScrollBar* bar :
+         {static_cast<QScrollBar*>(ui.vScroll), static_cast<QScrollBar*>(ui.kScroll),
+          static_cast<QScrollBar*>(ui.TScroll)})
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            for (TForm1::Drawing d :
+                 {TForm1::Drawing::KS, TForm1::Drawing::W2, TForm1::Drawing::Zeichne,
+                  TForm1::Drawing::GleichZeit, TForm1::Drawing::GleichOrt, TForm1::Drawing::KS2,
+                  TForm1::Drawing::Zwillinge, TForm1::Drawing::Addition})
+                if (QWidget* b = ButtonOf(d); b && !b->accessibleDescription().isEmpty())
+                    b->setAccessibleDescription(QString());
+        });
+    if (TStepDrawing* steps = form->Steps()) {
+        connect(steps, &TStepDrawing::StepShown, this, &TForm1Access::StepShown);
+        connect(steps, &TStepDrawing::Restarted, this, &TForm1Access::Restarted);
+    }
 }
 
 const TRadarBox* TForm1Access::RadarBox() const {
@@ -179,7 +215,14 @@ QString TForm1Access::Description() const {
     }
     if (form_->Teaching())
         f.results = form_->Teaching()->ResultsLine(form_->LastDrawing()).toStdString();
-    return QString::fromStdString(a11y::DiagramDescription(f));
+    return Spoken(QString::fromStdString(a11y::DiagramDescription(f)));
+}
+
+QString TForm1Access::State() const {
+    QString state = QString::fromStdString(a11y::DiagramState(KindOf(form_->LastDrawing())));
+    if (const TStepDrawing* steps = form_->Steps(); steps && steps->Hiding())
+        state += QStringLiteral(", ") + steps->Title();
+    return state;
 }
 
 QWidget* TForm1Access::ButtonOf(TForm1::Drawing drawing) const {
@@ -229,23 +272,56 @@ void TForm1Access::DrawingDone(TForm1::Drawing drawing) {
     Drawn(drawing, true);
 }
 
-void TForm1Access::AnnounceStep(const QString& title, const QString& text, bool describe) {
-    if (describe) Describe(form_->ui()->MinKS, title + QStringLiteral(": ") + text);
+void TForm1Access::StepShown(int step, bool announce) {
+    const TStepDrawing* steps = form_->Steps();
+    const QString title = steps->Title();
+    const QString text = steps->Text(steps::Form::Spoken);
+    if (!announce) {
+        // Each text of the window tells what the step shows, and no more: the
+        // diagram's, the button's and, with the last step, the plain drawing's.
+        if (step >= steps->StepCount()) {
+            Drawn(TForm1::Drawing::Zeichne, false);
+            return;
+        }
+        QWidget* ks = form_->ui()->MinKS;
+        SetLongDescription(ks, title + QStringLiteral(": ") + text);
+        Describe(ks, State());
+        for (QWidget* b :
+             {ButtonOf(TForm1::Drawing::Zwillinge), ButtonOf(TForm1::Drawing::Addition)})
+            if (b) b->setAccessibleDescription(QString());
+        Describe(form_->ui()->BitBtn1, title);
+        return;
+    }
     announcer_->Announce(title, text);
 }
 
+void TForm1Access::Restarted(const QString& text) {
+    // The picture and the fields stay as they were; what the texts said of
+    // the step is over.
+    QWidget* ks = form_->ui()->MinKS;
+    SetLongDescription(ks, text);
+    Describe(ks, State() + QStringLiteral(", ") + QStringLiteral("neue Werte"));
+    Describe(form_->ui()->BitBtn1, text);
+    announcer_->Announce(QStringLiteral("Schrittweise zeichnen"), text);
+}
+
 void TForm1Access::Drawn(TForm1::Drawing drawing, bool announce) {
+    // The long description is the diagram's text and is read out once; the
+    // diagram and the pressed button describe what is drawn in a few words,
+    // which a screen reader says at each return of the focus.
     const QString text = Description();
-    Describe(form_->ui()->MinKS, text);
-    // The pressed button says what it drew, so that a screen reader tells the
-    // results where the focus stays; the others no longer show theirs.
+    const QString state = State();
+    SetLongDescription(form_->ui()->MinKS, text);
+    Describe(form_->ui()->MinKS, state);
+    // The others no longer show theirs.
     for (TForm1::Drawing d :
          {TForm1::Drawing::KS, TForm1::Drawing::W2, TForm1::Drawing::Zeichne,
           TForm1::Drawing::GleichZeit, TForm1::Drawing::GleichOrt, TForm1::Drawing::KS2,
           TForm1::Drawing::Zwillinge, TForm1::Drawing::Addition})
         if (QWidget* b = ButtonOf(d); d != drawing && b && !b->accessibleDescription().isEmpty())
             b->setAccessibleDescription(QString());
-    Describe(ButtonOf(drawing), text);
+    if (QWidget* b = ButtonOf(drawing); b && b->accessibleDescription() != state)
+        b->setAccessibleDescription(state);
     // ... and read out at once, the focus staying where it is.
     if (!announce) return;
     if (auto* button = qobject_cast<QAbstractButton*>(ButtonOf(drawing)))

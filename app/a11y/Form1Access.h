@@ -1,7 +1,8 @@
 #pragma once
 // Access to the main window without mouse or eyes: what assistive technology
 // reads (scroll bar values, the diagram's description, results after a drawing
-// button), the diagram's keyboard crosshair, Enter on buttons, F1 and F10.
+// button, the steps of "Schrittweise zeichnen", the tool windows opening), the
+// diagram's keyboard crosshair, Enter on buttons, F1 and F10.
 #include <QObject>
 #include <QString>
 
@@ -16,19 +17,22 @@ class TForm1Access : public QObject {
     TForm1Access(TForm1* form, bool timeUp);
 
     TKsKeyboardCursor* KeyboardCursor() const { return cursor_; }
-    // The description of what the diagram shows now.
+    // The long description of what the diagram shows now, as spoken (the
+    // diagram's text, read out once after each drawing).
     QString Description() const;
+    // What the diagram shows, in a few words: its accessible description,
+    // which a screen reader says each time the focus comes to it.
+    QString State() const;
     // After a drawing: the diagram's and the pressed button's descriptions,
     // and with `announce` the results read out.
     void Drawn(TForm1::Drawing drawing, bool announce);
-    // A step of "Schrittweise zeichnen" read out, headed by `title`; with
-    // `describe` it is also the diagram's description.
-    void AnnounceStep(const QString& title, const QString& text, bool describe);
     // Has `text` read out by screen readers, headed by `title`; nothing shows.
     void Announce(const QString& title, const QString& text);
 
   private:
     void DrawingDone(TForm1::Drawing drawing);
+    void StepShown(int step, bool announce);
+    void Restarted(const QString& text);
     QWidget* ButtonOf(TForm1::Drawing drawing) const;
     static void Describe(QWidget* w, const QString& text);
     const class TRadarBox* RadarBox() const;

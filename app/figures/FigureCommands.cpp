@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsView>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <array>
 #include <memory>
@@ -92,6 +94,19 @@ QCheckBox* CaptionBox(bool checked, QWidget* parent) {
     box->setObjectName(QStringLiteral("BeschriftungCheck"));
     box->setChecked(checked);
     return box;
+}
+
+// The controls of Qt's print preview that have no name of their own: the
+// page view, the zoom list and the page field.
+void NamePreviewControls(QPrintPreviewDialog& view) {
+    for (QGraphicsView* page : view.findChildren<QGraphicsView*>())
+        if (page->accessibleName().isEmpty())
+            page->setAccessibleName(QStringLiteral("Seitenansicht"));
+    for (QComboBox* zoom : view.findChildren<QComboBox*>())
+        if (zoom->accessibleName().isEmpty()) zoom->setAccessibleName(QStringLiteral("Zoom"));
+    for (QLineEdit* field : view.findChildren<QLineEdit*>())
+        if (field->accessibleName().isEmpty() && !qobject_cast<QComboBox*>(field->parentWidget()))
+            field->setAccessibleName(QStringLiteral("Seite"));
 }
 
 }  // namespace
@@ -201,12 +216,12 @@ bool TFigureCommands::saveWorksheetTo(const QString& path, worksheet::Kind kind,
         MessageDlg(sheet.refusal, mtWarning, mbOK, 0);
         return false;
     }
-    return writeFile(path, sheet.pdf);
+    return writeFile(path, sheet.pdf, QStringLiteral("Arbeitsblatt speichern"));
 }
 
 void TFigureCommands::saveWorksheet() {
     QFileDialog dialog(form_, QStringLiteral("Arbeitsblatt speichern"));
-    PrepareSaveDialog(dialog, "ArbeitsblattDialog", QStringLiteral("Arbeitsblatt:"));
+    PrepareSaveDialog(dialog, "ArbeitsblattDialog", QStringLiteral("&Arbeitsblatt:"));
     // The kinds, as PDF; first chosen the one of the lesson drawn last, else
     // the one of the sheet shown.
     struct Kind {
@@ -226,6 +241,10 @@ void TFigureCommands::saveWorksheet() {
     if (form_->LastDrawing() == TForm1::Drawing::Zwillinge) first = 2;
     if (form_->LastDrawing() == TForm1::Drawing::Addition) first = 3;
     dialog.selectNameFilter(filters[first]);
+    // The list of kinds read with its label, which takes Alt+A to it, as the
+    // picture dialog's list of types.
+    if (auto* label = dialog.findChild<QLabel*>(QStringLiteral("fileTypeLabel")))
+        label->setBuddy(dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo")));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.setDirectory(worksheetFolder_.start());
     dialog.selectFile(QStringLiteral("Arbeitsblatt.pdf"));
@@ -253,15 +272,15 @@ void TFigureCommands::saveWorksheet() {
                     groups[std::size_t(std::max(0, group->currentIndex()))]);
 }
 
-bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes) {
+bool TFigureCommands::writeFile(const QString& path, const QByteArray& bytes,
+                                const QString& title) {
     if (const auto error = WriteFigureFile(path, bytes)) {
         MessageDlg(QStringLiteral("Die Datei „%1“ konnte nicht gespeichert werden.\r%2")
                        .arg(QDir::toNativeSeparators(path), error->german),
                    mtError, mbOK, 0);
         return false;
     }
-    confirm(QStringLiteral("Bild speichern"),
-            QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
+    confirm(title, QStringLiteral("Gespeichert: %1").arg(QFileInfo(path).fileName()));
     return true;
 }
 
@@ -380,12 +399,17 @@ void TFigureCommands::printFigure() {
         QPrintPreviewDialog view(&printer, &dialog);
         view.setObjectName(QStringLiteral("DruckvorschauDialog"));
         view.setWindowTitle(QStringLiteral("Druckvorschau"));
+        NamePreviewControls(view);
         connect(&view, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* p) { printOn(*p); });
         view.exec();
         withCaption_ = kept;
     });
     dialog.setOptionTabs({tab});
+    // Qt's button that chooses the file to print into says only "...".
+    for (QToolButton* b : dialog.findChildren<QToolButton*>())
+        if (b->text() == QLatin1String("...") && b->accessibleName().isEmpty())
+            b->setAccessibleName(QStringLiteral("Ausgabedatei wählen"));
     // Qt puts an added sheet's controls at the end of the dialog's Tab chain,
     // after its buttons: they follow the sheets' tab bar instead.
     if (auto* sheets = tab->parentWidget() ? tab->parentWidget()->parentWidget() : nullptr)

@@ -54,7 +54,9 @@ class TFigureCommands : public QObject {
   private:
     // Without a printer: says so and offers to save the page as a PDF.
     void offerPdfInstead();
-    bool writeFile(const QString& path, const QByteArray& bytes);
+    // Writes `bytes` to `path`; confirmed headed by `title`.
+    bool writeFile(const QString& path, const QByteArray& bytes,
+                   const QString& title = QStringLiteral("Bild speichern"));
     // Has a screen reader say that a command is done.
     void confirm(const QString& title, const QString& text);
 

@@ -76,4 +76,28 @@ std::string DiagramDescription(const DiagramFacts& f) {
     return out + Train(f) + Axes(f.timeUp);
 }
 
+std::string DiagramState(DrawingKind drawing) {
+    switch (drawing) {
+        case DrawingKind::None:
+            return "leer";
+        case DrawingKind::KS:
+            return "Koordinatensystem";
+        case DrawingKind::W2:
+            return "Weltlinie von Zweistein";
+        case DrawingKind::GleichZeit:
+            return "Linien gleicher Zeit";
+        case DrawingKind::GleichOrt:
+            return "Linien gleichen Ortes";
+        case DrawingKind::KS2:
+            return "S′-Koordinatensystem";
+        case DrawingKind::Zeichne:
+            return "Lichtblitz-Konstruktion";
+        case DrawingKind::Zwillinge:
+            return "Zwillingsparadoxon";
+        case DrawingKind::Addition:
+            return "Geschwindigkeitsaddition";
+    }
+    return {};
+}
+
 }  // namespace a11y

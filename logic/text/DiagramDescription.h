@@ -29,5 +29,8 @@ struct DiagramFacts {
 
 // One or a few German sentences, UTF-8.
 std::string DiagramDescription(const DiagramFacts& facts);
+// What is drawn, in a few words ("Lichtblitz-Konstruktion"): what a screen
+// reader says each time the focus comes to the diagram.
+std::string DiagramState(DrawingKind drawing);
 
 }  // namespace a11y

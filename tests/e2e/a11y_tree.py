@@ -215,8 +215,14 @@ def run(x, args, chk):
     diagram = one(lambda o: role(o) == "image", "image")
     chk.expect(diagram.name == "Raum-Zeit-Diagramm", "the diagram is an image named %r"
                % diagram.name)
-    chk.expect(diagram.description == "Leer: noch nichts gezeichnet.",
-               "before drawing it is described as empty (%r)" % diagram.description)
+    def long_text(o):
+        text = o.queryText()
+        return text.getText(0, text.characterCount)
+
+    chk.expect(diagram.description == "leer" and
+               long_text(diagram) == "Leer: noch nichts gezeichnet.",
+               "before drawing it is described as empty (%r, %r)"
+               % (diagram.description, long_text(diagram)))
 
     events = []
 
@@ -259,14 +265,18 @@ def run(x, args, chk):
                   ("object:state-changed:showing", "Zeichne")} <= set(events), timeout=10)
     except Failure:
         pass
-    desc = diagram.description
+    # Said at each focus: what is drawn, in a few words; the long description
+    # is the diagram's text, read on request.
+    chk.expect(diagram.description == "Lichtblitz-Konstruktion",
+               "the diagram's description says what is drawn (%r)" % diagram.description)
+    desc = long_text(diagram)
     print("diagram after Zeichne: %r" % desc)
     # v = 0.5 (k = 1.7321) and the stored T = 2: the worked example.
     for part in ("v = 0.5000", "k = 1.7321", "T = 2.0000", "(nach seiner Uhr): 3.4642",
                  "x = 2.0000, t = 4.0000", "zum Zeitpunkt 6.0003"):
-        chk.expect(part in desc, "the description holds %r" % part)
-    chk.expect(zeichne.description == desc and focused(zeichne),
-               "the focused button Zeichne carries the same description")
+        chk.expect(part in desc, "the diagram's text holds %r" % part)
+    chk.expect(zeichne.description == diagram.description and focused(zeichne),
+               "the focused button Zeichne says what it drew")
     chk.expect(("object:property-change:accessible-description", "Zeichne") in events,
                "an AT-SPI event told of the button's new description (events: %s)" % events)
     # Orca 43 does not speak description changes from Qt 6.4; it speaks a
@@ -290,7 +300,7 @@ def run(x, args, chk):
                  in events, timeout=10)
     except Failure:
         pass
-    chk.expect(diagram.description == desc and
+    chk.expect(long_text(diagram) == desc and
                ("object:property-change:accessible-description", "Zeichne") in events and
                ("object:property-change:accessible-description", "Raum-Zeit-Diagramm") in events,
                "the same drawing again tells of the diagram's and the button's description "

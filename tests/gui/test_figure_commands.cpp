@@ -12,6 +12,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintDialog>
+#include <QAccessible>
+#include <QToolButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollArea>
@@ -376,14 +378,35 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     QTest::mouseClick(ui().BitBtn1, Qt::LeftButton);
     bool found = false, previewed = false;
     QPageSize::PageSizeId size = QPageSize::Custom;
+    // Every control of a dialog that takes the focus has a name a screen
+    // reader can say (Qt leaves some unnamed: the print dialog's "...",
+    // the preview's page view, zoom list and page field).
+    QStringList unnamed;
+    const auto named = [&unnamed](QWidget* dialog) {
+        for (QWidget* w : dialog->findChildren<QWidget*>()) {
+            if (w->focusPolicy() == Qt::NoFocus || w->focusProxy() || w->window() != dialog)
+                continue;
+            const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
+            if (name.isEmpty() || name == QLatin1String("..."))
+                unnamed << QString::fromLatin1(w->metaObject()->className()) +
+                               QLatin1Char(' ') + w->objectName();
+        }
+    };
     WhenShown<QPrintDialog>([&](QPrintDialog* d) {
         auto* box = d->findChild<QCheckBox*>(QStringLiteral("BeschriftungCheck"));
         found = box && box->isChecked();
         size = d->printer()->pageLayout().pageSize().id();
+        bool browse = false;
+        for (QToolButton* b : d->findChildren<QToolButton*>())
+            browse = browse || (b->text() == QLatin1String("...") &&
+                                b->accessibleName() == QStringLiteral("Ausgabedatei wählen"));
+        EXPECT_TRUE(browse) << "the button that chooses the output file";
         // The preview opens over it and closes again.
         WhenShown<QDialog>(
             [&](QDialog* view) {
                 previewed = true;
+                named(view);
                 view->reject();
                 d->reject();
             },
@@ -398,6 +421,7 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
     commands->printFigure();
     EXPECT_TRUE(found);
     EXPECT_TRUE(previewed);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(size, QPageSize::A4);
 
     // The page printed to a PDF file is the exported PDF's page.

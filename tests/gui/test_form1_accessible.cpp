@@ -15,6 +15,11 @@ QAccessibleInterface* A(QObject* o) { return QAccessible::queryAccessibleInterfa
 
 QString Name(QObject* o) { return A(o)->text(QAccessible::Name); }
 QString Description(QObject* o) { return A(o)->text(QAccessible::Description); }
+// The text a screen reader reads on request (the diagram's long description).
+QString LongText(QObject* o) {
+    QAccessibleTextInterface* t = A(o)->textInterface();
+    return t ? t->text(0, t->characterCount()) : QString();
+}
 
 // Every control the keyboard can reach has a name.
 void ExpectNamed(QWidget* window) {
@@ -141,26 +146,32 @@ TEST_P(AccessibleTest, ScrollBarsTellTheValueTheySetAsTheFieldShowsIt) {
     }
 }
 
+// What the diagram tells a screen reader: at each focus its name and, as its
+// description, what is drawn in a few words; the long description with the
+// results as its text, read on request, and read out once after the drawing.
 TEST_P(AccessibleTest, TheDiagramDescribesWhatIsDrawn) {
     QAccessibleInterface* d = A(ui().MinKS);
     EXPECT_EQ(d->role(), QAccessible::Graphic);
     EXPECT_EQ(d->text(QAccessible::Name), "Raum-Zeit-Diagramm");
-    EXPECT_EQ(d->text(QAccessible::Description), "Leer: noch nichts gezeichnet.");
+    EXPECT_EQ(d->text(QAccessible::Description), "leer");
+    EXPECT_EQ(LongText(ui().MinKS), "Leer: noch nichts gezeichnet.");
 
     StepTo(ui().vScroll, 50);
     StepTo(ui().TScroll, 20);
     ModalAnswerer answerer;
     ui().BitBtn1->click();
-    const QString after = d->text(QAccessible::Description);
+    EXPECT_EQ(d->text(QAccessible::Description), "Lichtblitz-Konstruktion");
+    const QString after = LongText(ui().MinKS);
     for (const char* shown :
          {"v = 0.5000", "k = 1.7321", "T = 2.0000", "3.4642", "x = 2.0000", "t = 4.0000", "6.0003"})
         EXPECT_TRUE(after.contains(QLatin1String(shown))) << shown << " in " << after.toStdString();
     EXPECT_FALSE(after.contains(QStringLiteral("nicht innerhalb")));
     EXPECT_TRUE(after.contains(horizontal() ? QStringLiteral("Zeit nach rechts")
                                             : QStringLiteral("Zeit nach oben")));
-    // The pressed button reports the same, and a notification that shows
-    // nothing on the screen has it read out while the focus stays.
-    EXPECT_EQ(Description(ui().BitBtn1), after);
+    // The pressed button says what it drew in the same few words, and a
+    // notification that shows nothing on the screen has the long text read
+    // out while the focus stays.
+    EXPECT_EQ(Description(ui().BitBtn1), "Lichtblitz-Konstruktion");
     auto* announcer = form->findChild<TAnnouncer*>();
     ASSERT_TRUE(announcer);
     EXPECT_EQ(A(announcer)->role(), QAccessible::Notification);
@@ -169,24 +180,33 @@ TEST_P(AccessibleTest, TheDiagramDescribesWhatIsDrawn) {
     EXPECT_EQ(Name(announcer), "Zeichne");
     EXPECT_EQ(Description(announcer), after);
 
+    // A new v: the button no longer claims the drawing's values.
+    StepTo(ui().vScroll, 51);
+    EXPECT_TRUE(Description(ui().BitBtn1).isEmpty());
+    StepTo(ui().vScroll, 50);
+
     // A flash that does not reach Zweistein inside the diagram: the warning.
     StepTo(ui().TScroll, 100);
     ui().BitBtn1->click();
     EXPECT_EQ(answerer.boxes().size(), 1u);
-    EXPECT_TRUE(Description(ui().BitBtn1)
+    EXPECT_TRUE(LongText(ui().MinKS)
                     .contains(QStringLiteral("Lichtblitz wird von Zweistein nicht innerhalb")));
+    EXPECT_TRUE(Description(announcer).contains(
+        QStringLiteral("Lichtblitz wird von Zweistein nicht innerhalb")));
     // The echo outside the diagram: v = 0.5, T = 7 reflects at t = 14 and
     // echoes at 21.
     StepTo(ui().TScroll, 70);
     ui().BitBtn1->click();
     EXPECT_EQ(answerer.boxes().size(), 2u);
-    EXPECT_TRUE(Description(ui().BitBtn1)
+    EXPECT_TRUE(LongText(ui().MinKS)
                     .contains(QStringLiteral("Reflektierter Lichtblitz wird von Einstein nicht")));
 
     // Another drawing: the diagram and its button say so; "Zeichne" no longer.
     ui().KS2Btn->click();
-    EXPECT_TRUE(Description(ui().MinKS).startsWith(QStringLiteral("Koordinatensystem (S)")));
-    EXPECT_TRUE(Description(ui().MinKS).contains(QStringLiteral("S'-Koordinatensystem")));
+    EXPECT_TRUE(LongText(ui().MinKS).startsWith(QStringLiteral("Koordinatensystem (S)")));
+    // Spoken with the prime of S′.
+    EXPECT_TRUE(LongText(ui().MinKS).contains(QStringLiteral("S\u2032-Koordinatensystem")));
+    EXPECT_EQ(Description(ui().MinKS), QStringLiteral("S\u2032-Koordinatensystem"));
     EXPECT_EQ(Description(ui().KS2Btn), Description(ui().MinKS));
     EXPECT_TRUE(Description(ui().BitBtn1).isEmpty());
 }

@@ -1,15 +1,24 @@
 // The main window without a mouse: the diagram's keyboard crosshair, Enter on
 // buttons, F1, F10 and a lone Alt, the scroll bars' focus frame. Both builds.
 #include <QAccessible>
+#include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 
 #include "Form1Fixture.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "components/Ks/KsKeyboardCursor.h"
 #include "platform/Announcer.h"
 #include "platform/ScrollBar.h"
+#include "ui_AdditionBox.h"
+#include "ui_ZwillingeBox.h"
 
 namespace {
 
@@ -192,6 +201,9 @@ TEST_P(KeyboardTest, EnterAndKeypadEnterClickTheFocusedButton) {
         int sheet;
         TForm1::Drawing drawing;
     };
+    // The tool windows' buttons too, made after the main window.
+    ui().Zwillinge1->setChecked(true);
+    ui().Addition1->setChecked(true);
     const Row rows[] = {
         {ui().BitBtn1, 0, TForm1::Drawing::Zeichne},
         {ui().KSBtn, 1, TForm1::Drawing::KS},
@@ -199,22 +211,26 @@ TEST_P(KeyboardTest, EnterAndKeypadEnterClickTheFocusedButton) {
         {ui().GleichZeitBtn, 1, TForm1::Drawing::GleichZeit},
         {ui().GleichOrtBtn, 1, TForm1::Drawing::GleichOrt},
         {ui().KS2Btn, 1, TForm1::Drawing::KS2},
+        {form->Teaching()->Twins()->Box()->ui()->ReiseBtn, -1, TForm1::Drawing::Zwillinge},
+        {form->Teaching()->Addition()->Box()->ui()->DreisteinBtn, -1, TForm1::Drawing::Addition},
     };
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    ModalAnswerer answerer;  // a warning a lesson's drawing may give
     for (const Row& r : rows) {
+        QWidget* window = r.button->window();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         for (auto [key, mods] :
              {std::pair{Qt::Key_Return, Qt::KeyboardModifiers()},
               std::pair{Qt::Key_Enter, Qt::KeyboardModifiers(Qt::KeypadModifier)}}) {
             SCOPED_TRACE(r.button->objectName().toStdString() +
                          (key == Qt::Key_Enter ? " keypad" : ""));
-            ui().PageControl1->setCurrentIndex(r.sheet);
+            if (r.sheet >= 0) ui().PageControl1->setCurrentIndex(r.sheet);
             r.button->setFocus();
             QSignalSpy done(form.get(), &TForm1::DrawingDone);
             QTest::keyClick(r.button, key, mods);
             ASSERT_EQ(done.size(), 1);
             EXPECT_EQ(done[0][0].value<TForm1::Drawing>(), r.drawing);
-            EXPECT_TRUE(r.button->hasFocus());
+            EXPECT_EQ(window->focusWidget(), r.button);
             // With Ctrl it is not a click.
             QTest::keyClick(r.button, key, mods | Qt::ControlModifier);
             EXPECT_EQ(done.size(), 1);
@@ -224,6 +240,25 @@ TEST_P(KeyboardTest, EnterAndKeypadEnterClickTheFocusedButton) {
             EXPECT_EQ(done.size(), 1);
         }
     }
+}
+
+TEST_P(KeyboardTest, EnterClicksAButtonOfAWindowMadeLater) {
+    QWidget later;
+    auto* button = new QPushButton(QStringLiteral("Später"), &later);
+    later.show();
+    later.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&later));
+    button->setFocus();
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicked.size(), 2);
+    // A check box keeps Enter for its window.
+    auto* box = new QCheckBox(QStringLiteral("Kasten"), &later);
+    box->show();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(box->isChecked());
 }
 
 TEST_P(KeyboardTest, F1OpensTheExplanation) {

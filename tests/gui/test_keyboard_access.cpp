@@ -68,23 +68,56 @@ TEST_P(KeyboardAccess, MenusOpenWithTheirFirstItemAndAnUncheckedToggleSaysSo) {
     ASSERT_TRUE(ui().Ansicht1->isVisible());
     EXPECT_EQ(ui().Ansicht1->activeAction(), ui().RadarLichtwege1);
     QApplication::processEvents();
-    // The toggle is off: a notification says so.
-    TAnnouncer* state = AnnouncerNamed(form.get(), "MenuZustand");
-    ASSERT_NE(state, nullptr);
-    EXPECT_EQ(Told(state), "Zustand: nicht markiert");
-    // Switched on, it says nothing more (the screen reader says "markiert").
+    // The highlighted item is what a screen reader gets: a toggle that is
+    // off says so as its description, one that is on leaves it to the
+    // checked state; each gives its German shortcut in the key-binding form.
+    const auto item = [this](QAction* a) {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(ui().Ansicht1);
+        return menu->child(int(ui().Ansicht1->actions().indexOf(a)));
+    };
+    QAccessibleInterface* radar = item(ui().RadarLichtwege1);
+    ASSERT_NE(radar, nullptr);
+    EXPECT_EQ(radar->object(), ui().RadarLichtwege1);
+    EXPECT_EQ(radar->role(), QAccessible::MenuItem);
+    EXPECT_EQ(radar->text(QAccessible::Name), "Radar-Lichtwege");
+    EXPECT_TRUE(radar->state().focused);
+    EXPECT_TRUE(radar->state().checkable);
+    EXPECT_FALSE(radar->state().checked);
+    EXPECT_EQ(radar->text(QAccessible::Description), "nicht markiert");
+    ASSERT_NE(radar->actionInterface(), nullptr);
+    const QStringList actions = radar->actionInterface()->actionNames();
+    ASSERT_FALSE(actions.isEmpty());
+    EXPECT_EQ(radar->actionInterface()->keyBindingsForAction(actions.first()),
+              QStringList{";;Strg+R"});
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(ui().Ansicht1)->indexOfChild(radar),
+              int(ui().Ansicht1->actions().indexOf(ui().RadarLichtwege1)));
+    EXPECT_EQ(radar->parent()->object(), ui().Ansicht1);
+    // Switched on: checked, and no description.
     ui().Ansicht1->close();
     ui().RadarLichtwege1->setChecked(true);
-    state->hide();
-    QTest::keyClick(form.get(), Qt::Key_A, Qt::AltModifier);
-    QApplication::processEvents();
-    ASSERT_TRUE(ui().Ansicht1->isVisible());
-    EXPECT_EQ(ui().Ansicht1->activeAction(), ui().RadarLichtwege1);
-    EXPECT_FALSE(state->isVisible());
-    QTest::keyClick(ui().Ansicht1, Qt::Key_Down);
-    EXPECT_EQ(Told(state), "Zustand: nicht markiert");  // Blitzfolge is off
-    ui().Ansicht1->close();
+    EXPECT_TRUE(radar->state().checked);
+    EXPECT_TRUE(radar->text(QAccessible::Description).isEmpty());
     ui().RadarLichtwege1->setChecked(false);
+    // Other items and menus: the German key names; none without a shortcut.
+    const struct {
+        QAction* action;
+        QMenu* menu;
+        const char* binding;
+    } bindings[] = {
+        {ui().Arbeitsblatt1, ui().Datei1, ";;Strg+Umschalt+E"},
+        {ui().Praesentation1, ui().Datei1, ";;F11"},
+        {ui().Schrittweise1, ui().Ansicht1, ";;F8"},
+        {ui().Info1, ui().Hilfe1, ""},
+    };
+    for (const auto& b : bindings) {
+        QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(b.menu);
+        QAccessibleInterface* a = menu->child(int(b.menu->actions().indexOf(b.action)));
+        ASSERT_NE(a, nullptr) << b.binding;
+        const QStringList names = a->actionInterface()->actionNames();
+        ASSERT_FALSE(names.isEmpty());
+        EXPECT_EQ(a->actionInterface()->keyBindingsForAction(names.first()).join(QString()),
+                  QString::fromUtf8(b.binding));
+    }
 }
 
 TEST_P(KeyboardAccess, ShiftF10AndTheMenuKeyOpenTheContextMenuOnItsFirstItem) {

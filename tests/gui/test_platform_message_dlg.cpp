@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +125,32 @@ TEST(MessageDlg, OpensOverTheActiveWindow) {
     MessageDlg(QStringLiteral("x"), mtWarning, mbOK, 0);
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.parent, &window);
+}
+
+// A box over a tool window: when it closes, the keyboard is back on the
+// control that had it, also where the main window was activated meanwhile
+// (as a window manager may do when the box goes).
+TEST(MessageDlg, GivesTheFocusBackToTheControlThatHadIt) {
+    QWidget main;
+    main.resize(200, 100);
+    auto* mainField = new QLineEdit(&main);
+    main.show();
+    QWidget tool(&main, Qt::Tool);
+    auto* button = new QPushButton(QStringLiteral("Reise zeichnen"), &tool);
+    tool.show();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tool));
+    button->setFocus();
+    Seen seen;
+    InspectNextBox(seen, [&](QMessageBox* box, QPushButton*) {
+        main.activateWindow();
+        mainField->setFocus();
+        box->accept();
+    });
+    MessageDlg(QStringLiteral("x"), mtWarning, mbOK, 0);
+    ASSERT_TRUE(seen.found);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&tool));
+    EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
+#include "components/Ks/KsAccessible.h"
 #include "ui_ZwillingeBox.h"
 
 namespace {
@@ -198,7 +199,7 @@ TEST_P(Twins, TheDescriptionGivesTheAges) {
     StepTo(ui().TScroll, 30);
     ui().Zwillinge1->setChecked(true);
     Box().ReiseBtn->click();
-    const QString description = ui().MinKS->accessibleDescription();
+    const QString description = LongDescription(ui().MinKS);
     EXPECT_TRUE(
         description.startsWith("Zwillingsparadoxon: Zweisteins Reise hin und zurück mit "
                                "v = 0.6000, k = 2.0000, T = 3.0000."))
@@ -206,7 +207,8 @@ TEST_P(Twins, TheDescriptionGivesTheAges) {
     EXPECT_TRUE(description.contains(
         "Zweistein altert um 12.0000 s   Einstein altert um 15.0000 s   Verhältnis: 1.2500."))
         << description.toStdString();
-    EXPECT_EQ(Box().ReiseBtn->accessibleDescription(), description);
+    EXPECT_EQ(ui().MinKS->accessibleDescription(), "Zwillingsparadoxon");
+    EXPECT_EQ(Box().ReiseBtn->accessibleDescription(), "Zwillingsparadoxon");
     // Another drawing takes the results away from the button.
     ui().W2Btn->click();
     EXPECT_TRUE(Box().ReiseBtn->accessibleDescription().isEmpty());
