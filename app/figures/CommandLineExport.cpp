@@ -44,9 +44,9 @@ QPushButton* ButtonOf(Ui::TForm1& ui, ExportShow show) {
 
 int ExportFigure(TForm1& form, const ExportRequest& request, const char* programName) {
     Ui::TForm1& ui = *form.ui();
-    if (request.vPosition) ui.vScroll->setValue(*request.vPosition);
-    if (request.kPosition) ui.kScroll->setValue(*request.kPosition);
-    if (request.tPosition) ui.TScroll->setValue(*request.tPosition);
+    if (request.vPosition) ui.vScroll->MoveTo(*request.vPosition);
+    if (request.kPosition) ui.kScroll->MoveTo(*request.kPosition);
+    if (request.tPosition) ui.TScroll->MoveTo(*request.tPosition);
 
     // A warning box of the drawing becomes a line on standard error.
     SetMessageSink([programName](const QString& msg, TMsgDlgType) {

@@ -111,8 +111,10 @@ worksheet::SheetValues ValuesOf(TForm1& form) {
     const Ui::TForm1& ui = *form.ui();
     worksheet::SheetValues values{ui.vEDit->Number(), ui.lumiquotEdit->Number(), ui.TEDit->Number(),
                                   0.0f};
-    if (const TAdditionBox* box = form.Teaching()->Addition()->Box())
+    if (const TAdditionBox* box = form.Teaching()->Addition()->Box()) {
         values.u = box->ui()->uEdit->Number();
+        values.k2 = box->ui()->k2Edit->Number();
+    }
     return values;
 }
 
@@ -276,9 +278,9 @@ TForm1* TwinOf(const TForm1& window) {
 
 int WriteWorksheet(TForm1& form, const WorksheetRequest& request, const char* programName) {
     Ui::TForm1& ui = *form.ui();
-    if (request.vPosition) ui.vScroll->setValue(*request.vPosition);
-    if (request.kPosition) ui.kScroll->setValue(*request.kPosition);
-    if (request.tPosition) ui.TScroll->setValue(*request.tPosition);
+    if (request.vPosition) ui.vScroll->MoveTo(*request.vPosition);
+    if (request.kPosition) ui.kScroll->MoveTo(*request.kPosition);
+    if (request.tPosition) ui.TScroll->MoveTo(*request.tPosition);
     if (request.uPosition) form.Teaching()->Addition()->SetUPosition(*request.uPosition);
     SetMessageSink([programName](const QString& msg, TMsgDlgType) {
         QString line = msg;

@@ -9,6 +9,7 @@
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TwinView.h"
+#include "app/teaching/ValueCommands.h"
 #include "components/singedit/TSingEdit.h"
 #include "ui_AdditionBox.h"
 #include "ui_Form1.h"
@@ -30,6 +31,7 @@ TeachingViews::TeachingViews(TForm1* form)
     WireToolWindow(form->ui()->Zwillinge1, twins_);
     WireToolWindow(form->ui()->Addition1, addition_);
     connect(form->ui()->Blitzfolge1, &QAction::toggled, train_, &FlashTrainView::SetOn);
+    values_ = new TValueCommands(form, this);
 }
 
 bool TeachingViews::FlashTrainShown() const { return train_->FlashTrainShown(); }

@@ -1,7 +1,7 @@
 #pragma once
 // The commands of the menu "Ansicht" on the main window: "Radar-Lichtwege",
 // "Blitzfolge", "Zwillingsparadoxon" and "Geschwindigkeitsaddition", all off at
-// start and kept for the session.
+// start and kept for the session; and the commands that set the values.
 #include <QObject>
 #include <QString>
 
@@ -11,6 +11,7 @@ class RadarView;
 class FlashTrainView;
 class TwinView;
 class AdditionView;
+class TValueCommands;
 class QAction;
 
 class TeachingViews : public QObject {
@@ -23,6 +24,8 @@ class TeachingViews : public QObject {
     FlashTrainView* FlashTrain() const { return train_; }
     TwinView* Twins() const { return twins_; }
     AdditionView* Addition() const { return addition_; }
+    // "Werte eingeben …", "Beispiele" and "Zurücksetzen".
+    TValueCommands* Values() const { return values_; }
 
     // For a figure's caption: whether the diagram shows a train of flashes,
     // and the interval T at which they were sent.
@@ -43,4 +46,5 @@ class TeachingViews : public QObject {
     FlashTrainView* train_;
     TwinView* twins_;
     AdditionView* addition_;
+    TValueCommands* values_;
 };

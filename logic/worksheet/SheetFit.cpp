@@ -50,7 +50,7 @@ std::optional<std::string> SheetRefusal(Kind kind, const SheetValues& values) {
         }
         case Kind::Addition: {
             const teaching::VelocityAddition a =
-                teaching::VelocityAdditionOf(v, k, T, values.u, kSheetEnd);
+                teaching::VelocityAdditionOf(v, k, values.k2, T, values.u, kSheetEnd);
             if (a.relay.time > kSheetEnd || a.receptionEvent.time > kSheetEnd)
                 return Refused(
                     "Dreistein empfängt den Lichtblitz nicht innerhalb des Diagramms "

@@ -154,7 +154,7 @@ Scene SceneOf(Kind kind, const SheetValues& values, bool solution) {
             WorldLine(s, v, Ink::Zweistein, "Zweistein");
             if (solution) {
                 const teaching::VelocityAddition a =
-                    teaching::VelocityAdditionOf(v, k, T, values.u, kSheetEnd);
+                    teaching::VelocityAdditionOf(v, k, values.k2, T, values.u, kSheetEnd);
                 WorldLine(s, a.w, Ink::Dreistein, "Dreistein");
                 Add(s, sent, a.relay, Ink::Light);
                 Add(s, a.relay, a.receptionEvent, Ink::Light);

@@ -50,6 +50,7 @@ std::optional<SceneLine> ClippedToDiagram(const SceneLine& line, float end = kSh
 // The values a sheet is made of, as the fields hold them (u only for addition).
 struct SheetValues {
     float v = 0, k = 1, T = 1, u = 0;
+    float k2 = 1;  // Dreistein's k relative to Zweistein, as its field holds it
 };
 
 // An event of the S' sheet: a crossing of Zweistein's lines t' = 5i, x' = 5j.

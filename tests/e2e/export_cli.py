@@ -121,9 +121,11 @@ def texts_of(path):
 
 def addition_caption(v, u):
     """The addition's results line for v and u, computed here: w from the
-    relativistic sum, k3 = sqrt((1 + w) / (1 - w)), four decimals."""
+    relativistic sum; k3 = k * k2 from the k and k2 fields as they show them
+    (four decimals each), as the window computes it."""
     w = (v + u) / (1 + v * u)
-    k3 = ((1 + w) / (1 - w)) ** 0.5
+    field = lambda s: round(((1 + s) / (1 - s)) ** 0.5, 4)
+    k3 = field(v) * field(u)
     return "u = %.4f w = %.4f k\u2083 = %.4f" % (u, w, k3)
 
 

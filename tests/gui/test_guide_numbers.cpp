@@ -109,7 +109,8 @@ void GuideNumbers::Run(const GuideCase& c) {
         QString text = answerer.boxes()[0].text;
         text.replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" "));
         EXPECT_EQ(text.toStdString(), c.warning) << c.name;
-        EXPECT_TRUE(guide.contains(QString::fromUtf8(c.warning))) << c.name;
+        EXPECT_TRUE(guide.contains(QString::fromUtf8(c.warning).replace(QChar(0x202f), u' ')))
+            << c.name;
     } else {
         EXPECT_TRUE(answerer.boxes().empty()) << c.name;
     }
@@ -124,8 +125,8 @@ void GuideNumbers::Run(const GuideCase& c) {
 const char* kFirst = "Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!";
 const char* kSecond =
     "Reflektierter Lichtblitz wird von Einstein nicht innerhalb des Diagramms empfangen!";
-const char* kTwinsApart = "Zweistein kehrt nicht innerhalb des Diagramms zu Einstein zurück!";
-const char* kDreistein = "Lichtblitz wird von Dreistein nicht innerhalb des Diagramms empfangen!";
+const char* kTwinsApart = "Das Treffen liegt außerhalb des Diagramms (t > 20\u202Fs).";
+const char* kDreistein = "Der Empfang bei Dreistein liegt außerhalb des Diagramms (t > 20\u202Fs).";
 
 std::vector<GuideCase> Cases() {
     return {
@@ -249,6 +250,18 @@ std::vector<GuideCase> Cases() {
          19,
          "BitBtn1",
          {{"xEinsteinEdit", "7.6000"}, {"tEinsteinEdit", "9.5000"}}},
+        {"Exercise8Edge",
+         80,
+         0,
+         20,
+         "ReiseBtn",
+         {{"ZwillingeEinsteinEdit", "20.0000"}},
+         nullptr,
+         -1,
+         -1,
+         nullptr,
+         nullptr,
+         "Zwillinge1"},
         {"Exercise8Apart",
          80,
          0,
@@ -279,7 +292,10 @@ std::vector<GuideCase> Cases() {
          0,
          20,
          "DreisteinBtn",
-         {{"wEdit", "0.8000"}, {"k3Edit", "3.0002"}, {"DreisteinEmpfaengtEdit", "6.0003"}},
+         {{"wEdit", "0.8000"},
+          {"k2Edit", "1.7321"},
+          {"k3Edit", "3.0002"},
+          {"DreisteinEmpfaengtEdit", "6.0004"}},
          nullptr,
          -1,
          -1,

@@ -428,11 +428,13 @@ TEST(WorksheetFailure, ASheetLeavingTheDiagramIsRefusedWithTheReason) {
         auto* commands = form->findChild<TFigureCommands*>();
         QTemporaryDir dir;
         const QString path = dir.filePath("blatt.pdf");
-        float u = 0;
-        if (const TAdditionBox* box = form->Teaching()->Addition()->Box())
+        float u = 0, k2 = 1;
+        if (const TAdditionBox* box = form->Teaching()->Addition()->Box()) {
             u = box->ui()->uEdit->Number();
+            k2 = box->ui()->k2Edit->Number();
+        }
         const auto reason = worksheet::SheetRefusal(
-            r.kind, {ui.vEDit->Number(), ui.lumiquotEdit->Number(), ui.TEDit->Number(), u});
+            r.kind, {ui.vEDit->Number(), ui.lumiquotEdit->Number(), ui.TEDit->Number(), u, k2});
         ASSERT_TRUE(reason.has_value()) << int(r.kind);
         ModalAnswerer answer;
         EXPECT_FALSE(commands->saveWorksheetTo(path, r.kind));
@@ -482,14 +484,18 @@ TEST(WorksheetCommandLine, TheAdditionSheetFollowsU) {
         const QString exercise = PageText(path, 1), solution = PageText(path, 2);
         const long double uu = u / 100.0L, v = 0.5L, T = 2.0L, k = 1.7321L;
         const long double w = (v + uu) / (1 + v * uu);
-        const long double k3 = k * std::sqrt((1 + uu) / (1 - uu));
-        const auto four = [](long double x) {
-            return QString::number(double(std::round(x * 10000) / 10000), 'f', 4).replace('.', ',');
+        const auto round4 = [](long double x) { return std::round(x * 10000) / 10000; };
+        const auto four = [&](long double x) {
+            return QString::number(double(round4(x)), 'f', 4).replace('.', ',');
         };
+        // k3 from the k and k2 fields as they show them; Dreistein's clock
+        // from the k3 field, as the construction takes kT from the k field.
+        const long double k3 = k * round4(std::sqrt((1 + uu) / (1 - uu)));
         EXPECT_TRUE(exercise.contains(QStringLiteral("u = 0,%1 relativ").arg(u / 10)))
             << exercise.toStdString();
-        for (const QString& a : {"w = (v + u) / (1 + v·u) = " + four(w) + ".",
-                                 "k₃ = k·k₂ = " + four(k3) + ".", "k₃T = " + four(k3 * T) + " s."})
+        for (const QString& a :
+             {"w = (v + u) / (1 + v·u) = " + four(w) + ".", "k₃ = k·k₂ = " + four(k3) + ".",
+              "k₃T = " + four(round4(k3) * T) + " s."})
             EXPECT_TRUE(solution.contains(a))
                 << a.toStdString() << " in " << solution.toStdString();
     }

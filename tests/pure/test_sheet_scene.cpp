@@ -75,7 +75,8 @@ TEST(SheetFit, EachKindRefusesWhatLeavesTheDiagramByItsOwnRule) {
         {Kind::KS2, 0.9f, 1.0f, 0, true, "keine drei Kreuzungen"},
     };
     for (const FitRow& r : rows) {
-        const auto refusal = worksheet::SheetRefusal(r.kind, {r.v, FieldK(r.v), r.T, r.u});
+        const auto refusal =
+            worksheet::SheetRefusal(r.kind, {r.v, FieldK(r.v), r.T, r.u, FieldK(r.u)});
         ASSERT_EQ(refusal.has_value(), r.refused) << int(r.kind) << " v " << r.v << " T " << r.T;
         if (!refusal) continue;
         EXPECT_EQ(refusal->rfind("Das Arbeitsblatt wird nicht geschrieben: ", 0), 0u) << *refusal;
@@ -142,7 +143,7 @@ TEST(SheetScene, TheExerciseShowsOnlyWhatItGivesTheSolutionTheAnswer) {
          {Ink::Einstein, Ink::Light, Ink::Zweistein},
          {0.0f, 20.0f}},
         {Kind::Addition,
-         {0.6f, 2.0f, 2.0f, 0.6f},
+         {0.6f, 2.0f, 2.0f, 0.6f, 2.0f},
          {Ink::Einstein, Ink::Zweistein},
          {Ink::Dreistein, Ink::Light},
          {Ink::Zweistein, Ink::Dreistein, Ink::Light},
