@@ -7,6 +7,7 @@
 #include "app/a11y/Form1Access.h"
 #include "app/figures/FigureCommands.h"
 #include "app/steps/StepDrawing.h"
+#include "app/teaching/FlashTrainView.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
@@ -29,6 +30,12 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     ui_->setupUi(this);
     ApplyStoredLayout(this);
     teaching_ = new TeachingViews(this);
+    // "Blitzfolge" adds to the construction and is gone with the next drawing.
+    FlashTrainView* train = teaching_->FlashTrain();
+    connect(this, &TForm1::ConstructionDrawn, train, &FlashTrainView::ConstructionDrawn);
+    connect(this, &TForm1::DrawingDone, train, [train](Drawing d) {
+        if (d != Drawing::Zeichne) train->OtherDrawingDone();
+    });
     new TFigureCommands(this);  // the Datei commands; owned by the window
     new TForm1Access(this, axis == TimeAxis::Up);
     steps_ = new TStepDrawing(this);
@@ -72,6 +79,22 @@ float TForm1::TimeAxisEnd() const {
 EventPen TForm1::DiagramPen() const {
     TKoordinatensystem* ks = ui_->MinKS;
     return EventPen(ks->Plot(), ks->Drawing(), axis_);
+}
+
+TKoordinatensystem* TForm1::Diagram() const { return ui_->MinKS; }
+
+LessonHost::Values TForm1::FieldValues() const {
+    return {ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number()};
+}
+
+void TForm1::FinishLessonDrawing(Lesson lesson) {
+    finishDrawing(lesson == Lesson::Addition ? Drawing::Addition : Drawing::Zwillinge);
+}
+
+LessonHost::Lesson TForm1::LastLesson() const {
+    if (lastDrawing_ == Drawing::Zwillinge) return Lesson::Zwillinge;
+    if (lastDrawing_ == Drawing::Addition) return Lesson::Addition;
+    return Lesson::None;
 }
 
 void TForm1::MoveToEvent(float place, float time) { DiagramPen().MoveToEvent(place, time); }

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/teaching/LessonHost.h"
 #include "logic/drawing/ButtonDrawings.h"
 #include "platform/PaintBox.h"
 
@@ -17,10 +18,11 @@ namespace Ui {
 class TForm1;
 }
 class TInfoBox;
+class TKoordinatensystem;
 class TeachingViews;
 class TStepDrawing;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public LessonHost {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -56,7 +58,17 @@ class TForm1 : public QMainWindow {
     void MoveToEvent(float place, float time);
     void LineToEvent(float place, float time);
     // The diagram's pen for events, onto its picture (logic/drawing).
-    EventPen DiagramPen() const;
+    EventPen DiagramPen() const override;
+
+    // What the lessons of "Ansicht" see of the window (LessonHost).
+    Values FieldValues() const override;
+    TimeAxis Axis() const override { return axis_; }
+    TKoordinatensystem* Diagram() const override;
+    QWidget* HostWindow() override { return this; }
+    void BeginLessonDrawing() override { beginDrawing(); }
+    void FinishLessonDrawing(Lesson lesson) override;
+    // The lesson whose drawing the diagram shows (None for the buttons' own).
+    Lesson LastLesson() const;
     // For the drawings of the tool windows: the picture erased, the grid and
     // Einstein's world line drawn, as every drawing button begins; and the end
     // of the drawing `drawing`, as every drawing button ends.

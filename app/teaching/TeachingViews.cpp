@@ -22,8 +22,8 @@ void TeachingViews::WireToolWindow(QAction* command, View* view) {
 
 TeachingViews::TeachingViews(TForm1* form)
     : QObject(form),
-      radar_(new RadarView(form, this)),
-      train_(new FlashTrainView(form, this)),
+      radar_(new RadarView(*form, this)),
+      train_(new FlashTrainView(*form, this)),
       twins_(new TwinView(form, this)),
       addition_(new AdditionView(form, this)) {
     WireToolWindow(form->ui()->RadarLichtwege1, radar_);
