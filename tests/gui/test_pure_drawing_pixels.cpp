@@ -11,11 +11,13 @@
 
 #include "Form1Fixture.h"
 #include "logic/drawing/ButtonDrawings.h"
+#include "logic/drawing/FlashTrainDrawing.h"
 #include "logic/drawing/PixelCanvas.h"
 
 namespace {
 
-enum class Button { KS, W2, Zeichne, GleichZeit, GleichOrt, KS2 };
+// Blitzfolge: "Zeichne" with the menu's "Blitzfolge" on.
+enum class Button { KS, W2, Zeichne, GleichZeit, GleichOrt, KS2, Blitzfolge };
 
 struct PixelCase {
     const char* name;
@@ -46,6 +48,10 @@ void Press(TForm1& form, Button b) {
         case Button::KS2:
             form.KS2BtnClick();
             break;
+        case Button::Blitzfolge:
+            form.ui()->Blitzfolge1->setChecked(true);
+            form.BitBtn1Click();
+            break;
     }
 }
 
@@ -68,6 +74,10 @@ void DrawPure(EventPen& pen, Button b, float v, float k, float T) {
             break;
         case Button::KS2:
             drawing::DrawKS2(pen, v);
+            break;
+        case Button::Blitzfolge:
+            drawing::DrawConstruction(pen, v, k, T);
+            drawing::DrawFlashTrain(pen, v, k, T);
             break;
     }
 }
@@ -171,6 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"l1_KS2_fastest", L1, Button::KS2, 99, 100, pmCopy},
                       PixelCase{"l1_KS2_xor", L1, Button::KS2, 70, 20, pmXor},
                       PixelCase{"l1_Zeichne_xor", L1, Button::Zeichne, 50, 35, pmXor},
+        PixelCase{"l1_Blitzfolge", L1, Button::Blitzfolge, 50, 10, pmCopy},
+        PixelCase{"l1_Blitzfolge_xor", L1, Button::Blitzfolge, 30, 15, pmXor},
                       PixelCase{"l2_KS", L2, Button::KS, 50, 20, pmCopy},
                       PixelCase{"l2_W2", L2, Button::W2, 50, 20, pmCopy},
                       PixelCase{"l2_Zeichne", L2, Button::Zeichne, 50, 20, pmCopy},
@@ -182,7 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PixelCase{"l2_KS2_slowest", L2, Button::KS2, 1, 10, pmCopy},
                       PixelCase{"l2_KS2_fastest", L2, Button::KS2, 99, 100, pmCopy},
                       PixelCase{"l2_KS2_xor", L2, Button::KS2, 70, 20, pmXor},
-                      PixelCase{"l2_GleichOrt_notxor", L2, Button::GleichOrt, 60, 20, pmNotXor}),
+                      PixelCase{"l2_Blitzfolge", L2, Button::Blitzfolge, 60, 12, pmCopy},
+        PixelCase{"l2_GleichOrt_notxor", L2, Button::GleichOrt, 60, 20, pmNotXor}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
