@@ -4,11 +4,6 @@
 
 #include "app/HelpDocument.h"
 #include "app/TInfoBox.h"
-#include "app/a11y/Form1Access.h"
-#include "app/figures/FigureCommands.h"
-#include "app/steps/StepDrawing.h"
-#include "app/teaching/FlashTrainView.h"
-#include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "logic/physics/KCalculus.h"
@@ -16,30 +11,8 @@
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
-#include "platform/StoredLayout.h"
-#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
-
-TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
-
-TForm1::TForm1(TimeAxis axis, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
-    // What screen readers get from its fields, before any of them is made.
-    InstallWholeTextAccess();
-    ui_->setupUi(this);
-    ApplyStoredLayout(this);
-    teaching_ = new TeachingViews(this);
-    // "Blitzfolge" adds to the construction and is gone with the next drawing.
-    FlashTrainView* train = teaching_->FlashTrain();
-    connect(this, &TForm1::ConstructionDrawn, train, &FlashTrainView::ConstructionDrawn);
-    connect(this, &TForm1::DrawingDone, train, [train](Drawing d) {
-        if (d != Drawing::Zeichne) train->OtherDrawingDone();
-    });
-    new TFigureCommands(this);  // the Datei commands; owned by the window
-    new TForm1Access(this, axis == TimeAxis::Up);
-    steps_ = new TStepDrawing(this);
-}
 
 TForm1::~TForm1() = default;
 
@@ -170,10 +143,8 @@ void TForm1::W2BtnClick() {
 }
 
 void TForm1::BitBtn1Click() {
-    if (steps_ && steps_->IsOn()) {
-        steps_->Press();
-        return;
-    }
+    // While "Schrittweise zeichnen" is on, the press is its next step.
+    if (stepPress_ && stepPress_()) return;
     DrawConstruction();
 }
 

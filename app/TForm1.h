@@ -8,6 +8,7 @@
 // depends on its axes: time upwards (this build) or time to the right (the
 // horizontal build, which also replaces GO and applies its own window settings).
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
 #include "app/teaching/LessonHost.h"
@@ -118,4 +119,6 @@ class TForm1 : public QMainWindow, public LessonHost {
     bool centred_ = false;
     TeachingViews* teaching_ = nullptr;
     TStepDrawing* steps_ = nullptr;
+    // "Zeichne" while step mode is on: shows the next step and says true.
+    std::function<bool()> stepPress_;
 };
