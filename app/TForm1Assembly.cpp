@@ -24,7 +24,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     teaching_ = new TeachingViews(this);
     // "Blitzfolge" adds to the construction and is gone with the next drawing.
     FlashTrainView* train = teaching_->FlashTrain();
-    connect(this, &TForm1::ConstructionDrawn, train, &FlashTrainView::ConstructionDrawn);
+    connect(this, &TForm1::ConstructionDrawn, train, &FlashTrainView::AddToConstruction);
     connect(this, &TForm1::DrawingDone, train, [train](Drawing d) {
         if (d != Drawing::Zeichne) train->OtherDrawingDone();
     });

@@ -4,7 +4,7 @@
 
 FlashTrainView::FlashTrainView(LessonHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
-void FlashTrainView::ConstructionDrawn() {
+void FlashTrainView::AddToConstruction() {
     shown_ = false;
     if (!on_) return;
     const LessonHost::Values f = host_.FieldValues();

@@ -27,7 +27,7 @@ class FlashTrainView : public QObject {
     void SetOn(bool on) { on_ = on; }
     // The main window's "Zeichne" has drawn its single construction: the train
     // is drawn after it while the command is on.
-    void ConstructionDrawn();
+    void AddToConstruction();
     // A drawing other than "Zeichne" is done: no train is shown any more.
     void OtherDrawingDone() { shown_ = false; }
 
