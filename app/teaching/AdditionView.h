@@ -3,7 +3,9 @@
 // of its button "Dreistein zeichnen": the world lines of Einstein, Zweistein
 // (at v) and Dreistein (at w, u relative to Zweistein), and Einstein's flash
 // sent at T, relayed by Zweistein at once and received by Dreistein, with a
-// tick at each reception; drawn into the diagram's picture after the grid.
+// tick at each reception; drawn into the diagram's picture after the grid,
+// Dreistein's world line dashed, lines that leave the diagram up to its edge.
+// The fields follow v, k, T and u at once.
 #include <QObject>
 
 #include "platform/Colors.h"
@@ -30,6 +32,9 @@ class AdditionView : public QObject {
     // The button's drawing, with v, k and T of the main window's fields and u
     // of the tool window's (also while the window is hidden).
     void DrawDreistein();
+    // The fields for v, k and T of the main window's fields and u of the
+    // tool window's.
+    void UpdateFields();
     // Dreistein's speed bar to `position` (u = position / 100).
     void SetUPosition(int position);
 

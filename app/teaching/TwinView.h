@@ -3,8 +3,11 @@
 // button "Reise zeichnen": Zweistein's journey out to the reflection event R
 // of the light-signal construction and back, Einstein's flash and Zweistein's
 // answer from R, and a tick every second of each twin's clock, drawn into the
-// diagram's picture after the grid, as every drawing is.
+// diagram's picture after the grid, as every drawing is; lines that leave the
+// diagram are drawn up to its edge. The fields follow v, k and T at once.
 #include <QObject>
+
+#include "platform/Colors.h"
 
 class TForm1;
 class TZwillingeBox;
@@ -20,12 +23,16 @@ class TwinView : public QObject {
 
     // Half the length of a clock tick, in world units (about 5 pixels).
     static constexpr float kTickHalf = 0.25f;
+    // The colour of Zweistein's own flashes to Einstein.
+    static constexpr TColor kZweisteinFlashColor = RGBColor(255, 128, 0);
 
   public slots:
     void SetOn(bool on);
     // The button's drawing, with v, k and T of the main window's fields (also
     // while the tool window is hidden).
     void DrawJourney();
+    // The fields for v, k and T of the main window's fields.
+    void UpdateFields();
 
   signals:
     // The user closed the tool window.
