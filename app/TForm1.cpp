@@ -60,6 +60,12 @@ LessonHost::Values TForm1::FieldValues() const {
     return {ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number()};
 }
 
+std::array<const QLineEdit*, 3> TForm1::ValueFields() const {
+    return {ui_->vEDit, ui_->lumiquotEdit, ui_->TEDit};
+}
+
+void TForm1::ErasePicture() { Refresh(ui_->Panel1); }
+
 void TForm1::FinishLessonDrawing(Lesson lesson) {
     finishDrawing(lesson == Lesson::Addition ? Drawing::Addition : Drawing::Zwillinge);
 }
@@ -123,20 +129,20 @@ void TForm1::finishDrawing(Drawing drawing) {
 }
 
 void TForm1::beginDrawing() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawFrame(pen);
 }
 
 void TForm1::KSBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawKS(pen);
     finishDrawing(Drawing::KS);
 }
 
 void TForm1::W2BtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawW2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::W2);
@@ -149,7 +155,7 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::DrawConstruction() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     const drawing::Construction c = drawing::DrawConstruction(
         pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number());
@@ -171,21 +177,21 @@ void TForm1::GO() {
 }
 
 void TForm1::GleichZeitBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawGleichZeit(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawGleichOrt(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawKS2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::KS2);

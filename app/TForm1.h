@@ -66,10 +66,10 @@ class TForm1 : public QMainWindow, public LessonHost {
     TimeAxis Axis() const override { return axis_; }
     TKoordinatensystem* Diagram() const override;
     QWidget* HostWindow() override { return this; }
-    void BeginLessonDrawing() override { beginDrawing(); }
+    std::array<const QLineEdit*, 3> ValueFields() const override;
+    void ErasePicture() override;
     void FinishLessonDrawing(Lesson lesson) override;
-    // The lesson whose drawing the diagram shows (None for the buttons' own).
-    Lesson LastLesson() const;
+    Lesson LastLesson() const override;
     // For the drawings of the tool windows: the picture erased, the grid and
     // Einstein's world line drawn, as every drawing button begins; and the end
     // of the drawing `drawing`, as every drawing button ends.

@@ -21,7 +21,7 @@ TForm1::TForm1(TimeAxis axis, QWidget* parent)
     InstallWholeTextAccess();
     ui_->setupUi(this);
     ApplyStoredLayout(this);
-    teaching_ = new TeachingViews(this);
+    teaching_ = new TeachingViews(*this, *ui_, this);
     // "Blitzfolge" adds to the construction and is gone with the next drawing.
     FlashTrainView* train = teaching_->FlashTrain();
     connect(this, &TForm1::ConstructionDrawn, train, &FlashTrainView::AddToConstruction);
