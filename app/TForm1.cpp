@@ -76,10 +76,6 @@ LessonHost::Lesson TForm1::LastLesson() const {
     return Lesson::None;
 }
 
-void TForm1::MoveToEvent(float place, float time) { DiagramPen().MoveToEvent(place, time); }
-
-void TForm1::LineToEvent(float place, float time) { DiagramPen().LineToEvent(place, time); }
-
 // ---- Light-signal construction -----------------------------------------------
 // What each button draws is logic/drawing/ButtonDrawings; the methods here read
 // the fields, erase the picture, and write the results.
@@ -126,12 +122,6 @@ void TForm1::showConstruction(const drawing::Construction& c) {
 void TForm1::finishDrawing(Drawing drawing) {
     lastDrawing_ = drawing;
     emit DrawingDone(drawing);
-}
-
-void TForm1::beginDrawing() {
-    ErasePicture();
-    EventPen pen = DiagramPen();
-    drawing::DrawFrame(pen);
 }
 
 void TForm1::KSBtnClick() {

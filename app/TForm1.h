@@ -55,10 +55,7 @@ class TForm1 : public QMainWindow, public LessonHost {
 
     // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
     float TimeAxisEnd() const;
-    // BewegeZu / ZieheLinie for the event at (place, time).
-    void MoveToEvent(float place, float time);
-    void LineToEvent(float place, float time);
-    // The diagram's pen for events, onto its picture (logic/drawing).
+    // The diagram's pen for events (place, time), onto its picture (logic/drawing).
     EventPen DiagramPen() const override;
 
     // What the lessons of "Ansicht" see of the window (LessonHost).
@@ -70,11 +67,6 @@ class TForm1 : public QMainWindow, public LessonHost {
     void ErasePicture() override;
     void FinishLessonDrawing(Lesson lesson) override;
     Lesson LastLesson() const override;
-    // For the drawings of the tool windows: the picture erased, the grid and
-    // Einstein's world line drawn, as every drawing button begins; and the end
-    // of the drawing `drawing`, as every drawing button ends.
-    void beginDrawing();
-    void finishDrawing(Drawing drawing);
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).
@@ -111,6 +103,8 @@ class TForm1 : public QMainWindow, public LessonHost {
     TInfoBox* infoBox_ = nullptr;
 
   private:
+    // The end of every drawing: the diagram shows `drawing`.
+    void finishDrawing(Drawing drawing);
     // Writes the construction's numbers into its fields and shows its warning.
     void showConstruction(const drawing::Construction& c);
 
