@@ -5,10 +5,6 @@
 #include "app/HelpDocument.h"
 #include "app/HelpMenu.h"
 #include "app/TInfoBox.h"
-#include "app/a11y/Form1Access.h"
-#include "app/figures/FigureCommands.h"
-#include "app/steps/StepDrawing.h"
-#include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "logic/physics/KCalculus.h"
@@ -16,26 +12,8 @@
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
-#include "platform/StoredLayout.h"
-#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
-
-TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
-
-TForm1::TForm1(TimeAxis axis, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
-    // What screen readers get from its fields, before any of them is made.
-    InstallWholeTextAccess();
-    ui_->setupUi(this);
-    ApplyStoredLayout(this);
-    teaching_ = new TeachingViews(this);
-    new TFigureCommands(this);  // the Datei commands; owned by the window
-    new THelpMenu(this);        // Alt+H, F1 beside "Erläuterung", "Lizenz …"
-    // The steps before the access layer, which follows what they show.
-    steps_ = new TStepDrawing(this);
-    new TForm1Access(this, axis == TimeAxis::Up);
-}
 
 TForm1::~TForm1() = default;
 
@@ -72,75 +50,74 @@ float TForm1::TimeAxisEnd() const {
     return axis_ == TimeAxis::Up ? ui_->MinKS->y2() : ui_->MinKS->x2();
 }
 
-void TForm1::MoveToEvent(float place, float time) {
-    if (axis_ == TimeAxis::Up)
-        ui_->MinKS->BewegeZu(place, time);
-    else
-        ui_->MinKS->BewegeZu(time, place);
+EventPen TForm1::DiagramPen() const {
+    TKoordinatensystem* ks = ui_->MinKS;
+    return EventPen(ks->Plot(), ks->Drawing(), axis_);
 }
 
-void TForm1::LineToEvent(float place, float time) {
-    if (axis_ == TimeAxis::Up)
-        ui_->MinKS->ZieheLinie(place, time);
-    else
-        ui_->MinKS->ZieheLinie(time, place);
+TKoordinatensystem* TForm1::Diagram() const { return ui_->MinKS; }
+
+LessonHost::Values TForm1::FieldValues() const {
+    return {ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number()};
+}
+
+std::array<const QLineEdit*, 3> TForm1::ValueFields() const {
+    return {ui_->vEDit, ui_->lumiquotEdit, ui_->TEDit};
+}
+
+void TForm1::ErasePicture() { Refresh(ui_->Panel1); }
+
+void TForm1::FinishLessonDrawing(Lesson lesson) {
+    finishDrawing(lesson == Lesson::Addition ? Drawing::Addition : Drawing::Zwillinge);
+}
+
+LessonHost::Lesson TForm1::LastLesson() const {
+    if (lastDrawing_ == Drawing::Zwillinge) return Lesson::Zwillinge;
+    if (lastDrawing_ == Drawing::Addition) return Lesson::Addition;
+    return Lesson::None;
 }
 
 // ---- Light-signal construction -----------------------------------------------
+// What each button draws is logic/drawing/ButtonDrawings; the methods here read
+// the fields, erase the picture, and write the results.
 
 void TForm1::zeichneEinstein() {
-    const float end = TimeAxisEnd();
-    ui_->MinKS->setGraphFarbe(clLime);
-    MoveToEvent(0.0f, 0.0f);
-    LineToEvent(0.0f, end);
+    EventPen pen = DiagramPen();
+    drawing::DrawEinstein(pen);
 }
 
 void TForm1::zeichneZweistein() {
-    const float end = TimeAxisEnd();
-    const float v = ui_->vEDit->Number();
-    const float place = kcalc::ScaledSpeed(v, end);
-    ui_->MinKS->setGraphFarbe(clBlue);
-    MoveToEvent(0.0f, 0.0f);
-    LineToEvent(place, end);
+    EventPen pen = DiagramPen();
+    drawing::DrawZweistein(pen, ui_->vEDit->Number());
 }
 
 void TForm1::zeichneBlitze() {
+    EventPen pen = DiagramPen();
+    showConstruction(drawing::DrawFlashes(pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(),
+                                          ui_->TEDit->Number()));
+}
+
+void TForm1::showConstruction(const drawing::Construction& c) {
+    // In the order the fields have always been written: cleared, Zweistein's
+    // reception, then the reflection and the echo where the flash got there.
     ui_->xEinsteinEdit->setNumber(0.0f);
     ui_->tEinsteinEdit->setNumber(0.0f);
     ui_->T_R_Edit->setNumber(0.0f);
-
-    const float T = ui_->TEDit->Number();
-    const float v = ui_->vEDit->Number();
-    const float xR = kcalc::ReflectionPlace(T, v);
-    const float tR = kcalc::ReflectionTime(T, xR);
-
-    const float k = ui_->lumiquotEdit->Number();
-    ui_->t_Zweistein->setNumber(kcalc::ZweisteinReception(ui_->TEDit->Number(), k));
-
-    if (tR >= TimeAxisEnd()) {
+    ui_->t_Zweistein->setNumber(c.tZweistein);
+    using Warning = drawing::Construction::Warning;
+    if (c.warning == Warning::NotReceived) {
         MessageDlg(QStringLiteral("Lichtblitz wird von Zweistein nicht\r"
                                   "innerhalb des Diagramms empfangen!"),
                    mtWarning, mbOK, 0);
         return;
     }
-
-    ui_->MinKS->setGraphFarbe(clRed);
-    MoveToEvent(0.0f, T);
-    LineToEvent(xR, tR);
-
-    const float TR = kcalc::EchoTime(ui_->TEDit->Number(), ui_->lumiquotEdit->Number());
-    ui_->xEinsteinEdit->setNumber(xR);
-    ui_->tEinsteinEdit->setNumber(tR);
-    ui_->T_R_Edit->setNumber(TR);
-
-    if (TR >= TimeAxisEnd()) {
+    ui_->xEinsteinEdit->setNumber(c.xR);
+    ui_->tEinsteinEdit->setNumber(c.tR);
+    ui_->T_R_Edit->setNumber(c.TR);
+    if (c.warning == Warning::EchoNotReceived)
         MessageDlg(QStringLiteral("Reflektierter Lichtblitz wird von Einstein nicht\r"
                                   "innerhalb des Diagramms empfangen!"),
                    mtWarning, mbOK, 0);
-        return;
-    }
-
-    LineToEvent(0.0f, TR);
 }
 
 void TForm1::finishDrawing(Drawing drawing) {
@@ -148,39 +125,32 @@ void TForm1::finishDrawing(Drawing drawing) {
     emit DrawingDone(drawing);
 }
 
-void TForm1::beginDrawing() {
-    Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
-}
-
 void TForm1::KSBtnClick() {
-    beginDrawing();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    drawing::DrawKS(pen);
     finishDrawing(Drawing::KS);
 }
 
-void TForm1::drawW2() {
-    beginDrawing();
-    zeichneZweistein();
-}
-
 void TForm1::W2BtnClick() {
-    drawW2();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    drawing::DrawW2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::W2);
 }
 
 void TForm1::BitBtn1Click() {
-    if (steps_ && steps_->IsOn()) {
-        steps_->Press();
-        return;
-    }
+    // While "Schrittweise zeichnen" is on, the press is its next step.
+    if (stepPress_ && stepPress_()) return;
     DrawConstruction();
 }
 
 void TForm1::DrawConstruction() {
-    beginDrawing();
-    zeichneZweistein();
-    zeichneBlitze();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    const drawing::Construction c = drawing::DrawConstruction(
+        pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number());
+    showConstruction(c);
     emit ConstructionDrawn();
     finishDrawing(Drawing::Zeichne);
 }
@@ -188,45 +158,33 @@ void TForm1::DrawConstruction() {
 // ---- Zweistein's frame -------------------------------------------------------
 
 void TForm1::GZ() {
-    const float v = ui_->vEDit->Number();
-    for (int i = 0; i <= 3; ++i) {
-        ui_->MinKS->setGraphFarbe(clAqua);
-        const kcalc::FrameLine line = kcalc::FrameLineAt(v, i);
-        MoveToEvent(0.0f, line.d);
-        if (line.e > 20.0f)
-            LineToEvent(kcalc::CrossingOf20(line.D, v), 20.0f);
-        else
-            LineToEvent(20.0f, line.e);
-    }
+    EventPen pen = DiagramPen();
+    drawing::DrawEqualTimeLines(pen, ui_->vEDit->Number());
 }
 
 void TForm1::GO() {
-    const float v = ui_->vEDit->Number();
-    for (int i = -1; i <= 3; ++i) {
-        ui_->MinKS->setGraphFarbe(clFuchsia);
-        const kcalc::FrameLine line = kcalc::FrameLineAt(v, i);
-        MoveToEvent(line.d, 0.0f);
-        LineToEvent(line.e, 20.0f);
-    }
-    zeichneZweistein();
+    EventPen pen = DiagramPen();
+    drawing::DrawEqualPlaceLinesUpwards(pen, ui_->vEDit->Number());
 }
 
 void TForm1::GleichZeitBtnClick() {
-    drawW2();
-    GZ();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    drawing::DrawGleichZeit(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
-    drawW2();
-    GO();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    drawing::DrawGleichOrt(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
-    drawW2();
-    GZ();
-    GO();
+    ErasePicture();
+    EventPen pen = DiagramPen();
+    drawing::DrawKS2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::KS2);
 }
 

@@ -8,18 +8,22 @@
 // depends on its axes: time upwards (this build) or time to the right (the
 // horizontal build, which also replaces GO and applies its own window settings).
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
+#include "app/teaching/LessonHost.h"
+#include "logic/drawing/ButtonDrawings.h"
 #include "platform/PaintBox.h"
 
 namespace Ui {
 class TForm1;
 }
 class TInfoBox;
+class TKoordinatensystem;
 class TeachingViews;
 class TStepDrawing;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public LessonHost {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -51,13 +55,20 @@ class TForm1 : public QMainWindow {
 
     // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
     float TimeAxisEnd() const;
-    // BewegeZu / ZieheLinie for the event at (place, time).
-    void MoveToEvent(float place, float time);
-    void LineToEvent(float place, float time);
-    // For the drawings of the tool windows: the picture erased, the grid and
-    // Einstein's world line drawn, as every drawing button begins; and the end
-    // of the drawing `drawing`, as every drawing button ends.
-    void beginDrawing();
+    // The diagram's pen for events (place, time), onto its picture (logic/drawing).
+    EventPen DiagramPen() const override;
+
+    // What the lessons of "Ansicht" see of the window (LessonHost).
+    Values FieldValues() const override;
+    TimeAxis Axis() const override { return axis_; }
+    TKoordinatensystem* Diagram() const override;
+    QWidget* HostWindow() override { return this; }
+    std::array<const QLineEdit*, 3> ValueFields() const override;
+    void ErasePicture() override;
+    void FinishLessonDrawing(Lesson lesson) override;
+    Lesson LastLesson() const override;
+    // The end of every drawing: the diagram shows `drawing` (also None, after
+    // "Zurücksetzen" has left the grid alone).
     void finishDrawing(Drawing drawing);
 
   signals:
@@ -87,7 +98,6 @@ class TForm1 : public QMainWindow {
     virtual void GO();
 
   protected:
-    enum class TimeAxis { Up, Right };
     TForm1(TimeAxis axis, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
@@ -96,11 +106,14 @@ class TForm1 : public QMainWindow {
     TInfoBox* infoBox_ = nullptr;
 
   private:
-    void drawW2();
+    // Writes the construction's numbers into its fields and shows its warning.
+    void showConstruction(const drawing::Construction& c);
 
     const TimeAxis axis_;
     Drawing lastDrawing_ = Drawing::None;
     bool centred_ = false;
     TeachingViews* teaching_ = nullptr;
     TStepDrawing* steps_ = nullptr;
+    // "Zeichne" while step mode is on: shows the next step and says true.
+    std::function<bool()> stepPress_;
 };

@@ -8,15 +8,16 @@
 // The fields follow v, k, T and u at once.
 #include <QObject>
 
+#include "logic/drawing/AdditionDrawing.h"
 #include "platform/Colors.h"
 
-class TForm1;
+class LessonHost;
 class TAdditionBox;
 
 class AdditionView : public QObject {
     Q_OBJECT
   public:
-    AdditionView(TForm1* form, QObject* parent);
+    AdditionView(LessonHost& host, QObject* parent);
 
     bool IsOn() const { return on_; }
     // The tool window; created when the command is first switched on.
@@ -24,8 +25,8 @@ class AdditionView : public QObject {
 
     // Dreistein's colour, and half the length of a reception tick in world
     // units (about 5 pixels).
-    static constexpr TColor kDreisteinColor = RGBColor(128, 0, 128);
-    static constexpr float kTickHalf = 0.25f;
+    static constexpr TColor kDreisteinColor = drawing::kDreisteinColor;
+    static constexpr float kTickHalf = drawing::kAdditionTickHalf;
 
   public slots:
     void SetOn(bool on);
@@ -46,7 +47,7 @@ class AdditionView : public QObject {
     // The tool window, created hidden the first time it is needed.
     TAdditionBox* EnsureBox();
 
-    TForm1* form_;
+    LessonHost& host_;
     bool on_ = false;
     TAdditionBox* box_ = nullptr;
 };

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "app/TForm1.h"
+#include "app/teaching/LessonHost.h"
 
 class RadarView;
 class FlashTrainView;
@@ -13,12 +13,15 @@ class TwinView;
 class AdditionView;
 class TValueCommands;
 class QAction;
+namespace Ui {
+class TForm1;
+}
 
 class TeachingViews : public QObject {
     Q_OBJECT
   public:
-    // Wires the menu's actions of `form`; a child of it.
-    explicit TeachingViews(TForm1* form);
+    // The lessons of `host`, wired to the menu's actions in its layout `ui`.
+    TeachingViews(LessonHost& host, const Ui::TForm1& ui, QObject* parent);
 
     RadarView* Radar() const { return radar_; }
     FlashTrainView* FlashTrain() const { return train_; }
@@ -26,6 +29,8 @@ class TeachingViews : public QObject {
     AdditionView* Addition() const { return addition_; }
     // "Werte eingeben …", "Beispiele" and "Zurücksetzen".
     TValueCommands* Values() const { return values_; }
+    // The window's value commands, made by the window beside the views.
+    void SetValues(TValueCommands* values) { values_ = values; }
 
     // For a figure's caption: whether the diagram shows a train of flashes,
     // and the interval T at which they were sent.
@@ -34,7 +39,7 @@ class TeachingViews : public QObject {
     // For a figure's caption: the results line of a tool window's drawing (the
     // twins' ages, Dreistein's u, w, k3 and reception) as its fields show
     // them; empty for the other drawings.
-    QString ResultsLine(TForm1::Drawing drawing) const;
+    QString ResultsLine(LessonHost::Lesson lesson) const;
 
   private:
     // A checkable command that shows a view's tool window: switching it
@@ -46,5 +51,5 @@ class TeachingViews : public QObject {
     FlashTrainView* train_;
     TwinView* twins_;
     AdditionView* addition_;
-    TValueCommands* values_;
+    TValueCommands* values_ = nullptr;
 };

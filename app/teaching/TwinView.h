@@ -7,24 +7,25 @@
 // diagram are drawn up to its edge. The fields follow v, k and T at once.
 #include <QObject>
 
+#include "logic/drawing/TwinDrawing.h"
 #include "platform/Colors.h"
 
-class TForm1;
+class LessonHost;
 class TZwillingeBox;
 
 class TwinView : public QObject {
     Q_OBJECT
   public:
-    TwinView(TForm1* form, QObject* parent);
+    TwinView(LessonHost& host, QObject* parent);
 
     bool IsOn() const { return on_; }
     // The tool window; created when the command is first switched on.
     TZwillingeBox* Box() const { return box_; }
 
     // Half the length of a clock tick, in world units (about 5 pixels).
-    static constexpr float kTickHalf = 0.25f;
+    static constexpr float kTickHalf = drawing::kTwinTickHalf;
     // The colour of Zweistein's own flashes to Einstein.
-    static constexpr TColor kZweisteinFlashColor = RGBColor(255, 128, 0);
+    static constexpr TColor kZweisteinFlashColor = drawing::kZweisteinFlashColor;
 
   public slots:
     void SetOn(bool on);
@@ -42,7 +43,7 @@ class TwinView : public QObject {
     // The tool window, created hidden the first time it is needed.
     TZwillingeBox* EnsureBox();
 
-    TForm1* form_;
+    LessonHost& host_;
     bool on_ = false;
     TZwillingeBox* box_ = nullptr;
 };
