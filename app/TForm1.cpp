@@ -69,75 +69,56 @@ float TForm1::TimeAxisEnd() const {
     return axis_ == TimeAxis::Up ? ui_->MinKS->y2() : ui_->MinKS->x2();
 }
 
-void TForm1::MoveToEvent(float place, float time) {
-    if (axis_ == TimeAxis::Up)
-        ui_->MinKS->BewegeZu(place, time);
-    else
-        ui_->MinKS->BewegeZu(time, place);
+EventPen TForm1::DiagramPen() const {
+    TKoordinatensystem* ks = ui_->MinKS;
+    return EventPen(ks->Plot(), ks->Drawing(), axis_);
 }
 
-void TForm1::LineToEvent(float place, float time) {
-    if (axis_ == TimeAxis::Up)
-        ui_->MinKS->ZieheLinie(place, time);
-    else
-        ui_->MinKS->ZieheLinie(time, place);
-}
+void TForm1::MoveToEvent(float place, float time) { DiagramPen().MoveToEvent(place, time); }
+
+void TForm1::LineToEvent(float place, float time) { DiagramPen().LineToEvent(place, time); }
 
 // ---- Light-signal construction -----------------------------------------------
+// What each button draws is logic/drawing/ButtonDrawings; the methods here read
+// the fields, erase the picture, and write the results.
 
 void TForm1::zeichneEinstein() {
-    const float end = TimeAxisEnd();
-    ui_->MinKS->setGraphFarbe(clLime);
-    MoveToEvent(0.0f, 0.0f);
-    LineToEvent(0.0f, end);
+    EventPen pen = DiagramPen();
+    drawing::DrawEinstein(pen);
 }
 
 void TForm1::zeichneZweistein() {
-    const float end = TimeAxisEnd();
-    const float v = ui_->vEDit->Number();
-    const float place = kcalc::ScaledSpeed(v, end);
-    ui_->MinKS->setGraphFarbe(clBlue);
-    MoveToEvent(0.0f, 0.0f);
-    LineToEvent(place, end);
+    EventPen pen = DiagramPen();
+    drawing::DrawZweistein(pen, ui_->vEDit->Number());
 }
 
 void TForm1::zeichneBlitze() {
+    EventPen pen = DiagramPen();
+    showConstruction(drawing::DrawFlashes(pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(),
+                                          ui_->TEDit->Number()));
+}
+
+void TForm1::showConstruction(const drawing::Construction& c) {
+    // In the order the fields have always been written: cleared, Zweistein's
+    // reception, then the reflection and the echo where the flash got there.
     ui_->xEinsteinEdit->setNumber(0.0f);
     ui_->tEinsteinEdit->setNumber(0.0f);
     ui_->T_R_Edit->setNumber(0.0f);
-
-    const float T = ui_->TEDit->Number();
-    const float v = ui_->vEDit->Number();
-    const float xR = kcalc::ReflectionPlace(T, v);
-    const float tR = kcalc::ReflectionTime(T, xR);
-
-    const float k = ui_->lumiquotEdit->Number();
-    ui_->t_Zweistein->setNumber(kcalc::ZweisteinReception(ui_->TEDit->Number(), k));
-
-    if (tR >= TimeAxisEnd()) {
+    ui_->t_Zweistein->setNumber(c.tZweistein);
+    using Warning = drawing::Construction::Warning;
+    if (c.warning == Warning::NotReceived) {
         MessageDlg(QStringLiteral("Lichtblitz wird von Zweistein nicht\r"
                                   "innerhalb des Diagramms empfangen!"),
                    mtWarning, mbOK, 0);
         return;
     }
-
-    ui_->MinKS->setGraphFarbe(clRed);
-    MoveToEvent(0.0f, T);
-    LineToEvent(xR, tR);
-
-    const float TR = kcalc::EchoTime(ui_->TEDit->Number(), ui_->lumiquotEdit->Number());
-    ui_->xEinsteinEdit->setNumber(xR);
-    ui_->tEinsteinEdit->setNumber(tR);
-    ui_->T_R_Edit->setNumber(TR);
-
-    if (TR >= TimeAxisEnd()) {
+    ui_->xEinsteinEdit->setNumber(c.xR);
+    ui_->tEinsteinEdit->setNumber(c.tR);
+    ui_->T_R_Edit->setNumber(c.TR);
+    if (c.warning == Warning::EchoNotReceived)
         MessageDlg(QStringLiteral("Reflektierter Lichtblitz wird von Einstein nicht\r"
                                   "innerhalb des Diagramms empfangen!"),
                    mtWarning, mbOK, 0);
-        return;
-    }
-
-    LineToEvent(0.0f, TR);
 }
 
 void TForm1::finishDrawing(Drawing drawing) {
@@ -147,22 +128,21 @@ void TForm1::finishDrawing(Drawing drawing) {
 
 void TForm1::beginDrawing() {
     Refresh(ui_->Panel1);
-    ui_->MinKS->ZeichneKS();
-    zeichneEinstein();
+    EventPen pen = DiagramPen();
+    drawing::DrawFrame(pen);
 }
 
 void TForm1::KSBtnClick() {
-    beginDrawing();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    drawing::DrawKS(pen);
     finishDrawing(Drawing::KS);
 }
 
-void TForm1::drawW2() {
-    beginDrawing();
-    zeichneZweistein();
-}
-
 void TForm1::W2BtnClick() {
-    drawW2();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    drawing::DrawW2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::W2);
 }
 
@@ -175,9 +155,11 @@ void TForm1::BitBtn1Click() {
 }
 
 void TForm1::DrawConstruction() {
-    beginDrawing();
-    zeichneZweistein();
-    zeichneBlitze();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    const drawing::Construction c = drawing::DrawConstruction(
+        pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number());
+    showConstruction(c);
     emit ConstructionDrawn();
     finishDrawing(Drawing::Zeichne);
 }
@@ -185,45 +167,33 @@ void TForm1::DrawConstruction() {
 // ---- Zweistein's frame -------------------------------------------------------
 
 void TForm1::GZ() {
-    const float v = ui_->vEDit->Number();
-    for (int i = 0; i <= 3; ++i) {
-        ui_->MinKS->setGraphFarbe(clAqua);
-        const kcalc::FrameLine line = kcalc::FrameLineAt(v, i);
-        MoveToEvent(0.0f, line.d);
-        if (line.e > 20.0f)
-            LineToEvent(kcalc::CrossingOf20(line.D, v), 20.0f);
-        else
-            LineToEvent(20.0f, line.e);
-    }
+    EventPen pen = DiagramPen();
+    drawing::DrawEqualTimeLines(pen, ui_->vEDit->Number());
 }
 
 void TForm1::GO() {
-    const float v = ui_->vEDit->Number();
-    for (int i = -1; i <= 3; ++i) {
-        ui_->MinKS->setGraphFarbe(clFuchsia);
-        const kcalc::FrameLine line = kcalc::FrameLineAt(v, i);
-        MoveToEvent(line.d, 0.0f);
-        LineToEvent(line.e, 20.0f);
-    }
-    zeichneZweistein();
+    EventPen pen = DiagramPen();
+    drawing::DrawEqualPlaceLinesUpwards(pen, ui_->vEDit->Number());
 }
 
 void TForm1::GleichZeitBtnClick() {
-    drawW2();
-    GZ();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    drawing::DrawGleichZeit(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
-    drawW2();
-    GO();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    drawing::DrawGleichOrt(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
-    drawW2();
-    GZ();
-    GO();
+    Refresh(ui_->Panel1);
+    EventPen pen = DiagramPen();
+    drawing::DrawKS2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::KS2);
 }
 

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "logic/drawing/ButtonDrawings.h"
 #include "platform/PaintBox.h"
 
 namespace Ui {
@@ -54,6 +55,8 @@ class TForm1 : public QMainWindow {
     // BewegeZu / ZieheLinie for the event at (place, time).
     void MoveToEvent(float place, float time);
     void LineToEvent(float place, float time);
+    // The diagram's pen for events, onto its picture (logic/drawing).
+    EventPen DiagramPen() const;
     // For the drawings of the tool windows: the picture erased, the grid and
     // Einstein's world line drawn, as every drawing button begins; and the end
     // of the drawing `drawing`, as every drawing button ends.
@@ -87,7 +90,6 @@ class TForm1 : public QMainWindow {
     virtual void GO();
 
   protected:
-    enum class TimeAxis { Up, Right };
     TForm1(TimeAxis axis, QWidget* parent);
 
     void showEvent(QShowEvent* event) override;
@@ -96,7 +98,8 @@ class TForm1 : public QMainWindow {
     TInfoBox* infoBox_ = nullptr;
 
   private:
-    void drawW2();
+    // Writes the construction's numbers into its fields and shows its warning.
+    void showConstruction(const drawing::Construction& c);
 
     const TimeAxis axis_;
     Drawing lastDrawing_ = Drawing::None;

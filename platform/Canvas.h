@@ -15,10 +15,9 @@
 #include <variant>
 #include <vector>
 
+#include "logic/drawing/PenStyle.h"
 #include "logic/mapping/PenMode.h"
 #include "platform/Colors.h"
-
-enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear };
 
 struct TPen {
     TColor Color = clBlack;

@@ -1,7 +1,6 @@
 #include "components/Ks/TKoordinatensystem.h"
 
 #include "components/Ks/KsAccessible.h"
-#include "logic/text/FixedWidthText.h"
 
 TKoordinatensystem::TKoordinatensystem(QWidget* parent) : TPaintBox(parent) {
     // Seen by assistive technology as a picture (before anything asks for it).
@@ -13,116 +12,67 @@ TKoordinatensystem::TKoordinatensystem(QWidget* parent) : TPaintBox(parent) {
     Neuberechnen();
 }
 
+DiagramPlot& TKoordinatensystem::Plot() {
+    plot_.height = Height();
+    return plot_;
+}
+
 void TKoordinatensystem::Neuberechnen() {
-    m_.Neuberechnen(Width(), Height());
-    xint_ = m_.PixelX(m_.NormX(x_));
-    yint_ = m_.PixelY(m_.NormY(y_), Height());
+    KsMapping& m = plot_.mapping;
+    m.Neuberechnen(Width(), Height());
+    plot_.column = m.PixelX(m.NormX(x_));
+    plot_.row = m.PixelY(m.NormY(y_), Height());
 }
 
 void TKoordinatensystem::setX1(float v) {
-    m_.x1 = v;
+    plot_.mapping.x1 = v;
     Neuberechnen();
 }
 
 void TKoordinatensystem::setX2(float v) {
-    m_.x2 = v;
+    plot_.mapping.x2 = v;
     Neuberechnen();
 }
 
 void TKoordinatensystem::setY1(float v) {
-    m_.y1 = v;
+    plot_.mapping.y1 = v;
     Neuberechnen();
 }
 
 void TKoordinatensystem::setY2(float v) {
-    m_.y2 = v;
+    plot_.mapping.y2 = v;
     Neuberechnen();
 }
 
 void TKoordinatensystem::setX(float v) {
     x_ = v;
-    xint_ = m_.PixelX(m_.NormX(v));
+    plot_.column = plot_.mapping.PixelX(plot_.mapping.NormX(v));
 }
 
 void TKoordinatensystem::setY(float v) {
     y_ = v;
-    yint_ = m_.PixelY(m_.NormY(v), Height());
+    plot_.row = plot_.mapping.PixelY(plot_.mapping.NormY(v), Height());
 }
 
 void TKoordinatensystem::setRasteranzahl(int n) {
-    rasteranzahl_ = n;
+    plot_.gridCount = n;
     Neuberechnen();
     ZeichneKS();
 }
 
 // Writing a pixel converts it to the world value; the pixel itself is not stored.
-void TKoordinatensystem::setXint(int column) { x_ = m_.WeltX(m_.NormAusPixelX(column)); }
-
-void TKoordinatensystem::setYint(int row) { y_ = m_.WeltY(m_.NormAusPixelY(row, Height())); }
-
-namespace {
-QString LabelText(float v) { return QString::fromStdString(FixedWidthText(v, 7, 2)); }
-}  // namespace
-
-void TKoordinatensystem::ZeichneKS() {
-    TCanvas& c = Canvas();
-    c.Pen.Color = ksFarbe_;
-    c.Pen.Style = psDot;
-    c.Font.Color = ksFarbe_;
-    c.Pen.Mode = pmCopy;
-
-    const int n = rasteranzahl_;
-    const auto labelDue = [&](int i) {
-        return skalenart_ != keine && (skalenart_ == ganz || i == 0 || i == n);
-    };
-
-    const int bottom = m_.PixelY(0.0f, Height());
-    const int top = m_.PixelY(1.0f, Height());
-    if (n >= 0) {
-        for (int i = 0; i <= n; ++i) {
-            const int col = m_.PixelX(static_cast<float>(Extended(i) / n));
-            c.MoveTo(col, bottom);
-            c.LineTo(col, top);
-            if (labelDue(i)) {
-                const float v = static_cast<float>(Extended(i) * m_.FxBereich / n + m_.x1);
-                const QString text = LabelText(v);
-                c.TextOut(col - c.TextWidth(text) / 2, bottom + KsMapping::FRandY / 3, text);
-            }
-        }
-    }
-
-    const int left = m_.PixelX(0.0f);
-    const int right = m_.PixelX(1.0f);
-    if (n >= 0) {
-        for (int i = 0; i <= n; ++i) {
-            const int row = m_.PixelY(static_cast<float>(Extended(i) / n), Height());
-            c.MoveTo(left, row);
-            c.LineTo(right, row);
-            if (labelDue(i)) {
-                const float v = static_cast<float>(Extended(i) * m_.FyBereich / n + m_.y1);
-                const QString text = LabelText(v);
-                c.TextOut(2, row - c.TextHeight(text) / 2, text);
-            }
-        }
-    }
-
-    c.Pen.Color = graphFarbe_;
-    c.Pen.Mode = stiftart_;
-    c.Pen.Style = psSolid;
+void TKoordinatensystem::setXint(int column) {
+    const KsMapping& m = plot_.mapping;
+    x_ = m.WeltX(m.NormAusPixelX(column));
 }
 
-void TKoordinatensystem::BewegeZu(float x, float y) {
-    xint_ = m_.PixelX(m_.NormX(x));
-    yint_ = m_.PixelY(m_.NormY(y), Height());
-    Canvas().MoveTo(xint_, yint_);
+void TKoordinatensystem::setYint(int row) {
+    const KsMapping& m = plot_.mapping;
+    y_ = m.WeltY(m.NormAusPixelY(row, Height()));
 }
 
-void TKoordinatensystem::ZieheLinie(float x, float y) {
-    TCanvas& c = Canvas();
-    c.Pen.Color = graphFarbe_;
-    c.Pen.Style = psSolid;
-    c.Pen.Mode = stiftart_;
-    xint_ = m_.PixelX(m_.NormX(x));
-    yint_ = m_.PixelY(m_.NormY(y), Height());
-    c.LineTo(xint_, yint_);
-}
+void TKoordinatensystem::ZeichneKS() { Plot().DrawGrid(drawing_); }
+
+void TKoordinatensystem::BewegeZu(float x, float y) { Plot().MoveTo(drawing_, x, y); }
+
+void TKoordinatensystem::ZieheLinie(float x, float y) { Plot().LineTo(drawing_, x, y); }

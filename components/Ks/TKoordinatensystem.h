@@ -1,7 +1,8 @@
 #pragma once
 // The space-time diagram control: a world window mapped onto a plot rectangle,
 // a dotted, labelled grid (ZeichneKS) and lines in world coordinates
-// (BewegeZu, ZieheLinie), drawn in GraphFarbe with pen mode Stiftart.
+// (BewegeZu, ZieheLinie), drawn in GraphFarbe with pen mode Stiftart. The
+// drawing itself is the pure DiagramPlot's, onto the control's canvas.
 //
 // The properties are declared in the order in which a stored layout applies
 // them, and some act when written: the bounds recompute the mapping,
@@ -14,10 +15,9 @@
 // (use pos() for the position).
 #include <QObject>
 
-#include "logic/mapping/KsMapping.h"
+#include "logic/drawing/DiagramPlot.h"
 #include "platform/PaintBox.h"
-
-enum TSkala : std::uint8_t { ganz = 0, teilweise = 1, keine = 2 };
+#include "platform/PaintBoxDrawing.h"
 
 class TKoordinatensystem : public TPaintBox {
     Q_OBJECT
@@ -37,19 +37,19 @@ class TKoordinatensystem : public TPaintBox {
   public:
     explicit TKoordinatensystem(QWidget* parent = nullptr);
 
-    TSkala Skalenart() const { return skalenart_; }
-    void setSkalenart(TSkala v) { skalenart_ = v; }
-    TColor GraphFarbe() const { return graphFarbe_; }
-    void setGraphFarbe(TColor c) { graphFarbe_ = c; }
-    TColor KSFarbe() const { return ksFarbe_; }
-    void setKSFarbe(TColor c) { ksFarbe_ = c; }
-    float x1() const { return m_.x1; }
+    TSkala Skalenart() const { return plot_.scale; }
+    void setSkalenart(TSkala v) { plot_.scale = v; }
+    TColor GraphFarbe() const { return plot_.graphColor; }
+    void setGraphFarbe(TColor c) { plot_.graphColor = c; }
+    TColor KSFarbe() const { return plot_.gridColor; }
+    void setKSFarbe(TColor c) { plot_.gridColor = c; }
+    float x1() const { return plot_.mapping.x1; }
     void setX1(float v);
-    float x2() const { return m_.x2; }
+    float x2() const { return plot_.mapping.x2; }
     void setX2(float v);
-    float y1() const { return m_.y1; }
+    float y1() const { return plot_.mapping.y1; }
     void setY1(float v);
-    float y2() const { return m_.y2; }
+    float y2() const { return plot_.mapping.y2; }
     void setY2(float v);
     float WeltX() const { return x_; }
     void setX(float v);
@@ -57,13 +57,13 @@ class TKoordinatensystem : public TPaintBox {
     void setY(float v);
     int x() const = delete;  // the position is pos().x(); the world x is WeltX()
     int y() const = delete;  // the position is pos().y(); the world y is WeltY()
-    TPenMode Stiftart() const { return stiftart_; }
-    void setStiftart(TPenMode m) { stiftart_ = m; }
-    int Rasteranzahl() const { return rasteranzahl_; }
+    TPenMode Stiftart() const { return plot_.penMode; }
+    void setStiftart(TPenMode m) { plot_.penMode = m; }
+    int Rasteranzahl() const { return plot_.gridCount; }
     void setRasteranzahl(int n);
-    int xint() const { return xint_; }
+    int xint() const { return plot_.column; }
     void setXint(int column);
-    int yint() const { return yint_; }
+    int yint() const { return plot_.row; }
     void setYint(int row);
 
     void ZeichneKS();
@@ -71,17 +71,17 @@ class TKoordinatensystem : public TPaintBox {
     void ZieheLinie(float x, float y);
 
     // Read-only views for tests and benchmarks.
-    const KsMapping& Mapping() const { return m_; }
+    const KsMapping& Mapping() const { return plot_.mapping; }
+
+    // For the pure drawings: the diagram's drawing state (with the control's
+    // height now) and its canvas.
+    DiagramPlot& Plot();
+    DiagramCanvas& Drawing() { return drawing_; }
 
   private:
     void Neuberechnen();
 
-    KsMapping m_;
+    DiagramPlot plot_;
     float x_ = 0.0f, y_ = 0.0f;
-    std::int32_t xint_ = 0, yint_ = 0;
-    TSkala skalenart_ = teilweise;
-    std::int32_t rasteranzahl_ = 4;
-    TColor graphFarbe_ = clBlack;
-    TColor ksFarbe_ = clRed;
-    TPenMode stiftart_ = pmCopy;
+    TPaintBoxDrawing drawing_{*this};
 };
