@@ -5,10 +5,10 @@
 // numbers and UTF-8 texts; a returned text lives until the next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -256,8 +256,12 @@ EMSCRIPTEN_KEEPALIVE const char* lq_origin() {
 // (null where none) and the drawing.
 EMSCRIPTEN_KEEPALIVE const char* lq_parse_options(const char* lines) {
     std::vector<std::string> args = {"--export", "lumiquot.png"};
-    std::istringstream in(lines ? lines : "");
-    for (std::string line; std::getline(in, line);) args.push_back(line);
+    const std::string all = lines ? lines : "";
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = std::min(all.find('\n', at), all.size());
+        args.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
     const CommandLine c = ParseCommandLine(args);
     if (c.action == CommandLine::Action::Error) return Give("{\"error\":" + Json(c.error) + "}");
     const auto pos = [](const std::optional<int>& p) {
