@@ -240,6 +240,30 @@ describe("keyboard only", () => {
   });
 });
 
+describe("the menu Hilfe", () => {
+  test("Erläuterung opens the guide beside the page, Info the About box", async () => {
+    const page = await open(browser, url(path.join(folder, "index.html"), "version=2"));
+    const layout = await page.evaluate(() => window.LUMIQUOT_LAYOUTS["2"]);
+    await page.keyboard.press("F10");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#Erluterung1", { visible: true });
+    assert.equal(await page.$eval("#Erluterung1", (e) => e.textContent), "Erläuterung");
+    const guide = browser.waitForTarget((t) => t.url().endsWith("/lumiquot-web/lumiquot.pdf"));
+    await page.click("#Erluterung1");
+    assert.ok(await guide);
+    await page.bringToFront();
+    await page.click("#Hilfe1");
+    await page.click("#Info1");
+    await page.waitForSelector("dialog#InfoBox");
+    const lines = await page.$$eval("#InfoBoxText p", (ps) => ps.map((p) => p.textContent));
+    assert.deepEqual(lines, [layout.info.product, layout.info.version, layout.info.copyright]);
+    assert.equal(layout.info.version, "Version 1.2");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog#InfoBox"));
+    await page.close();
+  });
+});
+
 describe("assistive technology", () => {
   for (const version of [1, 2]) {
     test(`lumiquot${version}: every control is named as on the desktop`, async () => {
