@@ -334,6 +334,39 @@ describe("the address", () => {
   });
 });
 
+describe("the address follows the setting", () => {
+  test("bars and buttons write it; a reload shows the same drawing", async () => {
+    const page = await open(browser, url(path.join(folder, "index.html"), "version=2&v=0.5&T=2"));
+    await page.click("#KS2Btn");
+    await page.waitForFunction(() => document.body.dataset.drawings === "1");
+    await page.focus("#vScroll");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    await page.click("#GleichOrtBtn");
+    await page.waitForFunction(() => document.body.dataset.drawings === "2");
+    const length = await page.evaluate(() => history.length);
+    assert.equal(await page.evaluate(() => location.search), "?version=2&v=0.52&T=2.0&show=go");
+    const before = await pageDiagram(page);
+    const fields = () => page.evaluate(() => ["vEDit", "lumiquotEdit", "TEDit"].map((n) => document.getElementById(n).value));
+    const shown = await fields();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    assert.deepEqual(await fields(), shown);
+    const c = compareLines(await pageDiagram(page), before);
+    assert.equal(c.differing, 0, c.first.join("; "));
+    assert.equal(await page.evaluate(() => history.length), length, "no history entry per step");
+    // After the k bar, the address gives k: the fields' texts come back as they were.
+    await page.focus("#kScroll");
+    await page.keyboard.press("End");
+    assert.match(await page.evaluate(() => location.search), /^\?version=2&k=5\.00&T=2\.0&show=go$/);
+    const k = await fields();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    assert.deepEqual(await fields(), k);
+    await page.close();
+  });
+});
+
 describe("from disk, with every request off the page's folder blocked", () => {
   for (const [name, file, allowed] of [
     ["lumiquot-web/index.html", path.join(folder, "index.html"), `file://${folder}/`],
