@@ -5,6 +5,8 @@
 #include <limits>
 #include <system_error>
 
+#include "logic/numeric/Portability.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -121,7 +123,7 @@ float ReadDecimalText(std::string_view s) {
     }
     float value = 0.0f;
     const char* const end = number.data() + number.size();
-    const auto [ptr, ec] = std::from_chars(number.data(), end, value);
+    const auto [ptr, ec] = FloatFromChars(number.data(), end, value);
     if (ec == std::errc::result_out_of_range) {
         // Beyond the float range the nearest float is infinity (from above
         // FLT_MAX plus half an ulp) or zero (below half the least subnormal).

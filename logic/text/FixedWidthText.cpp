@@ -1,11 +1,12 @@
 #include "logic/text/FixedWidthText.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string_view>
+
+#include "logic/numeric/Portability.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ namespace {
 class ExactDecimal {
   public:
     explicit ExactDecimal(float magnitude) {
-        const auto bits = std::bit_cast<std::uint32_t>(magnitude) & 0x7fffffffu;
+        const auto bits = BitCast<std::uint32_t>(magnitude) & 0x7fffffffu;
         const auto biased = static_cast<int>(bits >> 23);
         std::uint32_t m = bits & 0x7fffffu;
         int e = -149;

@@ -1,7 +1,8 @@
 #include "logic/text/ReadoutText.h"
 
-#include <bit>
 #include <cstdint>
+
+#include "logic/numeric/Portability.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ char* PutZero(char* out, std::string_view separator) {
 }  // namespace
 
 char* WriteReadoutText(char* out, float value, std::string_view separator) {
-    const std::uint32_t bits = std::bit_cast<std::uint32_t>(value);
+    const std::uint32_t bits = BitCast<std::uint32_t>(value);
     const bool negative = (bits >> 31) != 0;
     const std::uint32_t magnitude = bits & 0x7FFFFFFFu;
     if (magnitude > 0x7F800000u) return Put(out, "NAN");

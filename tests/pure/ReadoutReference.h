@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "logic/numeric/Portability.h"
+
 namespace readout_reference {
 
 // An independent model of the rule: the first 18 significant digits of the
@@ -15,7 +17,7 @@ inline std::string Reference(float value, const std::string& sep) {
     const std::string zero = "0" + sep + "00";
     if (value == 0.0f) return zero;
     char buf[200];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(double(value)),
+    auto r = DoubleToChars(buf, buf + sizeof buf, std::fabs(double(value)),
                            std::chars_format::scientific, 120);
     std::string s(buf, r.ptr);
     const std::size_t ep = s.find('e');

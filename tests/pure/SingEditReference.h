@@ -3,13 +3,14 @@
 // of binary floating-point numbers by plain base-10^9 arithmetic (m * 2^e as
 // m * 5^-e / 10^-e), rounding by digits, and exact decimal comparison.
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "logic/numeric/Portability.h"
 
 namespace singedit_reference {
 
@@ -181,7 +182,7 @@ inline bool IsNearestFloat(const Decimal& v, float r) {
     const float max = std::numeric_limits<float>::max();
     const double top = static_cast<double>(max) + std::ldexp(1.0, 103);  // FLT_MAX + half an ulp
     if (std::isinf(r)) return Compare(v, DecimalOf(top)) >= 0;
-    const bool even = (std::bit_cast<std::uint32_t>(r) & 1u) == 0;
+    const bool even = (BitCast<std::uint32_t>(r) & 1u) == 0;
     const double below = r == 0 ? 0.0 : std::nextafter(r, 0.0f);
     const double above = r == max ? top : std::nextafter(r, std::numeric_limits<float>::infinity());
     const double rd = r;

@@ -3,7 +3,6 @@
 // round trip through the written text.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -13,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "logic/numeric/Portability.h"
 #include "logic/text/DecimalText.h"
 #include "logic/text/FixedWidthText.h"
 #include "tests/pure/SingEditReference.h"
@@ -34,7 +34,7 @@ struct ReadCase {
 void ExpectReads(const std::vector<ReadCase>& cases, float (*read)(std::string_view)) {
     for (const auto& c : cases) {
         const float got = read(c.text);
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(got), std::bit_cast<std::uint32_t>(c.value))
+        EXPECT_EQ(BitCast<std::uint32_t>(got), BitCast<std::uint32_t>(c.value))
             << "text \"" << c.text << "\": got " << got << ", expected " << c.value;
     }
 }
@@ -139,7 +139,7 @@ TEST(SingEditReadDecimalText, BeyondTheFloatRange) {
             {"-" + halfText, -0.0f},
             {"1e-50", 0.0f},
             {"-1e-50", -0.0f},
-            {"1.1754942e-38", std::bit_cast<float>(0x007fffffu)},  // largest subnormal
+            {"1.1754942e-38", BitCast<float>(0x007fffffu)},  // largest subnormal
             {"1.17549435e-38", std::numeric_limits<float>::min()},
         },
         ReadDecimalText);
@@ -155,18 +155,18 @@ TEST(SingEditReadDecimalText, HalfwayCasesRoundCorrectly) {
                                999.99994f,
                                16777216.0f,
                                kLeastSubnormal,
-                               std::bit_cast<float>(0x007fffffu),
+                               BitCast<float>(0x007fffffu),
                                std::numeric_limits<float>::min(),
                                std::nextafter(kMax, 0.0f)};
     std::mt19937 rng(5);
     for (int i = 0; i < 3000; ++i) {
-        const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(rng()) & 0x7fffffffu);
+        const auto x = BitCast<float>(static_cast<std::uint32_t>(rng()) & 0x7fffffffu);
         if (x < kMax) lows.push_back(x);
     }
     int failures = 0;
     for (const float a : lows) {
         const float b = std::nextafter(a, kInf);
-        const bool aEven = (std::bit_cast<std::uint32_t>(a) & 1u) == 0;
+        const bool aEven = (BitCast<std::uint32_t>(a) & 1u) == 0;
         const ref::Exact mid = ref::ExactOf((static_cast<double>(a) + b) / 2);
         const std::string exact = mid.digits + "e-" + std::to_string(mid.scale);
         // D - 1 followed by nines: a hair below D.
@@ -188,8 +188,7 @@ TEST(SingEditReadDecimalText, HalfwayCasesRoundCorrectly) {
                                              {"-" + above, -b}};
         for (const auto& c : cases) {
             const float got = ReadDecimalText(c.text);
-            if (std::bit_cast<std::uint32_t>(got) != std::bit_cast<std::uint32_t>(c.value) &&
-                ++failures <= 10)
+            if (BitCast<std::uint32_t>(got) != BitCast<std::uint32_t>(c.value) && ++failures <= 10)
                 ADD_FAILURE() << c.text << ": got " << got << ", expected " << c.value;
         }
     }
@@ -257,7 +256,7 @@ TEST(SingEditNumberField, RoundTripGivesNearestFloatOfTheRoundedValue) {
     std::uniform_real_distribution<float> field(-1000.0f, 1000.0f);
     for (int i = 0; i < 100000; ++i) xs.push_back(field(rng));
     for (int i = 0; i < 100000; ++i) {
-        const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        const auto x = BitCast<float>(static_cast<std::uint32_t>(rng()));
         if (std::isfinite(x)) xs.push_back(x);
     }
     int failures = 0;

@@ -3,7 +3,6 @@
 // independent exact model over a large set of floats.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "logic/numeric/Portability.h"
 #include "logic/text/FixedWidthText.h"
 #include "tests/pure/SingEditReference.h"
 
@@ -147,9 +147,9 @@ TEST(SingEditFixedWidthText, NonFiniteValuesGiveAWord) {
 TEST(SingEditReferenceModel, ExactExpansionMatchesToChars) {
     std::mt19937 rng(7);
     for (int i = 0; i < 2000; ++i) {
-        const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(rng()) & 0x7f7fffffu);
+        const auto x = BitCast<float>(static_cast<std::uint32_t>(rng()) & 0x7f7fffffu);
         char buffer[400];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
+        const auto end = DoubleToChars(buffer, buffer + sizeof buffer, static_cast<double>(x),
                                        std::chars_format::fixed, 160);
         ASSERT_EQ(ref::RoundedFixed(x, 160), std::string(buffer, end.ptr)) << x;
     }
@@ -161,7 +161,7 @@ std::vector<float> ComparisonFloats() {
     std::vector<float> xs;
     std::mt19937 rng(20240611);
     for (int i = 0; i < 150000; ++i) {
-        const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        const auto x = BitCast<float>(static_cast<std::uint32_t>(rng()));
         if (std::isfinite(x)) xs.push_back(x);
     }
     std::uniform_real_distribution<float> field(-1100.0f, 1100.0f);
@@ -169,16 +169,16 @@ std::vector<float> ComparisonFloats() {
     const float centres[] = {0.0f,       0.00005f, 0.005f,   0.015f, 1.03125f, 9.99995f, 12.345f,
                              999.99994f, 1000.0f,  1.0e-40f, 0.5f,   9999.9f,  3.0e38f};
     for (const float c : centres) {
-        const auto bits = static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(c));
+        const auto bits = static_cast<std::int64_t>(BitCast<std::uint32_t>(c));
         for (std::int64_t k = -4096; k <= 4096; ++k) {
             const std::int64_t b = bits + k;
             if (b < 0 || b >= 0x7f800000) continue;
-            const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(b));
+            const auto x = BitCast<float>(static_cast<std::uint32_t>(b));
             xs.push_back(x);
             xs.push_back(-x);
         }
     }
-    for (std::uint32_t b = 0; b < 0x7f800000u; b += 32749u) xs.push_back(std::bit_cast<float>(b));
+    for (std::uint32_t b = 0; b < 0x7f800000u; b += 32749u) xs.push_back(BitCast<float>(b));
     return xs;
 }
 
@@ -194,8 +194,8 @@ TEST(SingEditFixedWidthText, AgreesWithExactModelOnManyFloats) {
         const bool ok = FixedWidthText(x, 8, 4) == f4 && FixedWidthText(x, 7, 2) == f2 &&
                         FixedWidthText(x, 8, std::nullopt) == sc && NumberFieldText(x) == field;
         if (!ok && ++failures <= 10)
-            ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint32_t>(x) << std::dec
-                          << ": " << FixedWidthText(x, 8, 4) << " / " << f4 << ", "
+            ADD_FAILURE() << "bits 0x" << std::hex << BitCast<std::uint32_t>(x) << std::dec << ": "
+                          << FixedWidthText(x, 8, 4) << " / " << f4 << ", "
                           << FixedWidthText(x, 7, 2) << " / " << f2 << ", "
                           << FixedWidthText(x, 8, std::nullopt) << " / " << sc;
     }
@@ -206,7 +206,7 @@ TEST(SingEditFixedWidthText, WideScientificAgreesWithExactModel) {
     std::mt19937 rng(99);
     int failures = 0;
     for (int i = 0; i < 40000; ++i) {
-        const auto x = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        const auto x = BitCast<float>(static_cast<std::uint32_t>(rng()));
         if (!std::isfinite(x)) continue;
         const int width = 8 + static_cast<int>(rng() % 14);
         const std::string expected = ref::ScientificText(x, width);
