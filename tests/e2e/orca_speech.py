@@ -502,7 +502,8 @@ def run_checks(s, args):
         said = s.press("F6")
         if any("Reise zeichnen Druckknopf" in u for u in said):
             break
-    s.check("Return", [r"Warnung", r"kehrt nicht"], "[a4] the warning is read whole", limit=30)
+    s.check("Return", [r"Warnung", r"Das Treffen liegt außerhalb des Diagramms \(t > 20"],
+            "[a4] the warning is read whole", limit=30)
     said = s.check("Return", [r"Reise zeichnen Druckknopf"],
                    "[a4] after the warning the focus is back on the button",
                    absent=[title + r" Rahmen"], settle=2.0)
