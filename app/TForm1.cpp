@@ -3,7 +3,6 @@
 #include <QShowEvent>
 
 #include "app/HelpDocument.h"
-#include "app/HelpMenu.h"
 #include "app/TInfoBox.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"

@@ -11,7 +11,9 @@
 #include <QString>
 #include <functional>
 
-class TScrollBar : public QScrollBar {
+#include "platform/ScrollBarAccessible.h"
+
+class TScrollBar : public QScrollBar, public ScrollBarValues {
     Q_OBJECT
   public:
     explicit TScrollBar(QWidget* parent = nullptr);
@@ -20,8 +22,8 @@ class TScrollBar : public QScrollBar {
     // neighbouring values. Without a rule the value is the position itself.
     using ValueText = std::function<QString(int position)>;
     void setValueRule(ValueText text, double step);
-    QString ValueTextAt(int position) const;
-    double ValueStep() const { return step_; }
+    QString ValueTextAt(int position) const override;
+    double ValueStep() const override { return step_; }
 
     // Moves the bar to `position` as the user would move it there: the bar's
     // change comes also when it stands there already, so whatever shows its

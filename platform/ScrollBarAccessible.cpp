@@ -1,13 +1,12 @@
 #include "platform/ScrollBarAccessible.h"
 
+#include <QScrollBar>
 #include <cmath>
 
-#include "platform/ScrollBar.h"
+TScrollBarAccessible::TScrollBarAccessible(QScrollBar* bar, const ScrollBarValues* values)
+    : QAccessibleWidget(bar, QAccessible::ScrollBar), values_(values) {}
 
-TScrollBarAccessible::TScrollBarAccessible(TScrollBar* bar)
-    : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
-
-TScrollBar* TScrollBarAccessible::bar() const { return static_cast<TScrollBar*>(widget()); }
+QScrollBar* TScrollBarAccessible::bar() const { return static_cast<QScrollBar*>(widget()); }
 
 void* TScrollBarAccessible::interface_cast(QAccessible::InterfaceType type) {
     if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
@@ -15,13 +14,13 @@ void* TScrollBarAccessible::interface_cast(QAccessible::InterfaceType type) {
 }
 
 QString TScrollBarAccessible::text(QAccessible::Text t) const {
-    if (t == QAccessible::Value) return bar()->ValueTextAt(bar()->value()).trimmed();
+    if (t == QAccessible::Value) return values_->ValueTextAt(bar()->value()).trimmed();
     return QAccessibleWidget::text(t);
 }
 
 // The number the text shows: the double nearest to that decimal.
 double TScrollBarAccessible::ValueAt(int position) const {
-    return bar()->ValueTextAt(position).trimmed().toDouble();
+    return values_->ValueTextAt(position).trimmed().toDouble();
 }
 
 QVariant TScrollBarAccessible::currentValue() const { return ValueAt(bar()->value()); }
@@ -30,7 +29,7 @@ QVariant TScrollBarAccessible::minimumValue() const { return ValueAt(bar()->mini
 
 QVariant TScrollBarAccessible::maximumValue() const { return ValueAt(bar()->maximum()); }
 
-QVariant TScrollBarAccessible::minimumStepSize() const { return bar()->ValueStep(); }
+QVariant TScrollBarAccessible::minimumStepSize() const { return values_->ValueStep(); }
 
 // Moves the bar to the position whose value lies nearest, as the user would;
 // halfway between two, to the lower one unless the bar stands on either.
@@ -53,8 +52,10 @@ void TScrollBarAccessible::setCurrentValue(const QVariant& value) {
 namespace {
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
-    if (className == QLatin1String("TScrollBar") && object && object->isWidgetType())
-        return new TScrollBarAccessible(static_cast<TScrollBar*>(object));
+    if (className != QLatin1String("TScrollBar")) return nullptr;
+    auto* bar = qobject_cast<QScrollBar*>(object);
+    const auto* values = dynamic_cast<const ScrollBarValues*>(object);
+    if (bar && values) return new TScrollBarAccessible(bar, values);
     return nullptr;
 }
 

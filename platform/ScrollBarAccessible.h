@@ -3,12 +3,24 @@
 // label, whose value is the number its position sets, as its field shows it.
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QString>
 
-class TScrollBar;
+class QScrollBar;
+
+// What a scroll bar tells of the values its positions stand for (TScrollBar
+// has it); the interface reads the bar through it alone.
+class ScrollBarValues {
+  public:
+    virtual QString ValueTextAt(int position) const = 0;
+    virtual double ValueStep() const = 0;
+
+  protected:
+    ~ScrollBarValues() = default;
+};
 
 class TScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
   public:
-    explicit TScrollBarAccessible(TScrollBar* bar);
+    TScrollBarAccessible(QScrollBar* bar, const ScrollBarValues* values);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -20,8 +32,10 @@ class TScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueIn
     QVariant minimumStepSize() const override;
 
   private:
-    TScrollBar* bar() const;
+    QScrollBar* bar() const;
     double ValueAt(int position) const;
+
+    const ScrollBarValues* values_;
 };
 
 // Registers the interface for every TScrollBar (once per process).

@@ -3,7 +3,10 @@
 #include <QFontMetrics>
 #include <algorithm>
 
+#include "app/TForm1.h"
+#include "components/Ks/TKoordinatensystem.h"
 #include "platform/PictureReplay.h"
+#include "ui_Form1.h"
 
 namespace {
 
@@ -113,4 +116,9 @@ void TFigure::paintTexts(QPainter& p) const {
         p.drawText(t.baseline, t.text);
     }
     p.restore();
+}
+
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target) {
+    return TFigure(form.ui()->MinKS->Canvas(), FigureLabelsOf(form, withCaption, target),
+                   FigureCaptionFont(form));
 }

@@ -57,3 +57,6 @@ class TFigure {
     };
     std::vector<Placed> texts_;
 };
+
+// The figure of `form`'s diagram with its labels.
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target);

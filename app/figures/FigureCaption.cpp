@@ -1,7 +1,6 @@
 #include "app/figures/FigureCaption.h"
 
 #include "app/TForm1.h"
-#include "app/figures/Figure.h"
 #include "app/steps/StepDrawing.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
@@ -124,9 +123,4 @@ QFont FigureCaptionFont(const TForm1& form) {
     font.setBold(false);
     font.setPixelSize(13);
     return font;
-}
-
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target) {
-    return TFigure(form.ui()->MinKS->Canvas(), FigureLabelsOf(form, withCaption, target),
-                   FigureCaptionFont(form));
 }

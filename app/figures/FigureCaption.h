@@ -7,7 +7,6 @@
 #include <QStringList>
 
 class TForm1;
-class TFigure;
 
 // Where a figure goes: an image (PNG, SVG, clipboard) or a page (PDF, print),
 // which adds the footnote.
@@ -38,6 +37,3 @@ QStringList FigureCaptionOf(const TForm1& form);
 
 // The caption's font: the diagram's labels' family, regular, 13 pixels.
 QFont FigureCaptionFont(const TForm1& form);
-
-// The figure of `form`'s diagram with its labels.
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target);
