@@ -1,6 +1,7 @@
 // The Datei menu and the diagram's context menu as a user meets them: the
 // stored actions, the menu bar that keeps its height, the save and print
 // dialogs with "Mit Beschriftung", and the presentation window.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -12,16 +13,16 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPrintDialog>
-#include <QAccessible>
-#include <QToolButton>
 #include <QPrinter>
 #include <QProcess>
 #include <QScrollArea>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWindow>
 
 #include "Form1Fixture.h"
 #include "SvgElements.h"
+#include "WhenShown.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureCommands.h"
@@ -33,23 +34,6 @@
 #include "logic/text/WorksheetText.h"
 
 namespace {
-
-// Runs `onModal` on the next modal dialog of type D (and object name `name`,
-// when given) once it is shown.
-template <class D>
-void WhenShown(std::function<void(D*)> onModal, QString name = {}) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, onModal, name] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (!d || !d->isVisible()) return;
-        if (!name.isEmpty() && d->objectName() != name) return;
-        timer->stop();
-        timer->deleteLater();
-        onModal(d);
-    });
-    timer->start();
-}
 
 // A PDF's words as poppler reads them (blanks collapsed), and its first
 // page's size in points, rounded.
@@ -389,8 +373,8 @@ TEST_P(FigureCommands, PrintDialogHasMitBeschriftungAndThePageIsA4) {
             const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
             const QString name = a ? a->text(QAccessible::Name).trimmed() : QString();
             if (name.isEmpty() || name == QLatin1String("..."))
-                unnamed << QString::fromLatin1(w->metaObject()->className()) +
-                               QLatin1Char(' ') + w->objectName();
+                unnamed << QString::fromLatin1(w->metaObject()->className()) + QLatin1Char(' ') +
+                               w->objectName();
         }
     };
     WhenShown<QPrintDialog>([&](QPrintDialog* d) {
