@@ -6,6 +6,7 @@
 // page takes its layout from the same stored layout and settings.
 //   lumiquot_web_layout 1|2 FILE.json
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
@@ -58,6 +59,11 @@ QJsonObject Control(QWidget* w, QWidget* client, const QTabWidget* tabs) {
     o["fg"] = ColorName(w->palette().color(w->foregroundRole()));
     o["bg"] = ColorName(w->palette().color(w->backgroundRole()));
     o["accessibleName"] = w->accessibleName();
+    // What assistive technology reads of the control on the desktop.
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w)) {
+        o["a11yName"] = a->text(QAccessible::Name);
+        o["a11yDescription"] = a->text(QAccessible::Description);
+    }
     o["accessibleDescription"] = w->accessibleDescription();
     o["toolTip"] = w->toolTip();
     o["hidden"] = w->isHidden();

@@ -1,0 +1,106 @@
+// The page's view of the WebAssembly core (web/api/LumiquotWeb.cpp).
+declare const LumiquotCore: (options?: object) => Promise<CoreModule>;
+
+interface CoreModule {
+  ccall(name: string, ret: string | null, types: string[], args: unknown[]): unknown;
+  HEAPU8: Uint8Array;
+}
+
+// A label of the diagram: top-left corner (logical pixels), text, 0xRRGGBB, width.
+export type CanvasText = [number, number, string, number, number];
+
+export interface Drawn {
+  texts: CanvasText[];
+  t_Zweistein?: string;
+  xEinsteinEdit?: string;
+  tEinsteinEdit?: string;
+  T_R_Edit?: string;
+  warning?: number;
+}
+
+export interface Options {
+  error?: string;
+  v?: number | null;
+  k?: number | null;
+  T?: number | null;
+  show?: number;
+}
+
+// The buttons in the core's numbering (the command line's --show codes' order).
+export const Buttons = ["KSBtn", "W2Btn", "BitBtn1", "GleichZeitBtn", "GleichOrtBtn", "KS2Btn"];
+
+export class Core {
+  private constructor(private readonly m: CoreModule) {}
+
+  static async load(): Promise<Core> {
+    return new Core(await LumiquotCore());
+  }
+
+  private str(name: string, types: string[], args: unknown[]): string {
+    return this.m.ccall(name, "string", types, args) as string;
+  }
+
+  setup(program: number, w: number, h: number, d: import("./Layout").Diagram, bg: number): void {
+    this.m.ccall(
+      "lq_setup",
+      null,
+      ["number", "number", "number", "number", "number", "number", "number", "number", "number",
+        "number", "number", "number", "number", "number"],
+      [program, w, h, d.x1, d.x2, d.y1, d.y2, d.gridCount, d.scale, d.gridColor, d.graphColor,
+        d.penMode, bg, d.textHeight],
+    );
+    for (const [c, px] of Object.entries(d.advances))
+      this.m.ccall("lq_set_advance", null, ["number", "number"], [c.charCodeAt(0), px]);
+  }
+
+  setRatio(ratio: number): void {
+    this.m.ccall("lq_set_ratio", null, ["number"], [ratio]);
+  }
+
+  start(): Drawn {
+    return JSON.parse(this.str("lq_start", [], []));
+  }
+
+  press(button: number, v: string, k: string, T: string): Drawn {
+    return JSON.parse(this.str("lq_press", ["number", "string", "string", "string"], [button, v, k, T]));
+  }
+
+  // The picture's device pixels, RGBA.
+  pixels(): ImageData {
+    const w = this.m.ccall("lq_device_width", "number", [], []) as number;
+    const h = this.m.ccall("lq_device_height", "number", [], []) as number;
+    const at = this.m.ccall("lq_pixels", "number", [], []) as number;
+    const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, at, w * h * 4);
+    return new ImageData(new Uint8ClampedArray(bytes), w, h);
+  }
+
+  scroll(bar: number, position: number): Record<string, string> {
+    return JSON.parse(this.str("lq_scroll", ["number", "number"], [bar, position]));
+  }
+
+  valueText(bar: number, position: number): string {
+    return this.str("lq_value_text", ["number", "number"], [bar, position]);
+  }
+
+  readout(x: number, y: number, v: string): [string, string] {
+    const [s, s2] = this.str("lq_readout", ["number", "number", "string"], [x, y, v]).split("\n");
+    return [s, s2];
+  }
+
+  origin(): [number, number] {
+    const [x, y] = this.str("lq_origin", [], []).split(" ").map(Number);
+    return [x, y];
+  }
+
+  parseOptions(args: string[]): Options {
+    return JSON.parse(this.str("lq_parse_options", ["string"], [args.join("\n")]));
+  }
+
+  describe(program: number, button: number, f: Record<string, string>, warning: number): string {
+    const t = ["string", "string", "string", "string", "string", "string", "string"];
+    return this.str("lq_describe", ["number", "number", ...t, "number"], [
+      program, button, f.vEDit, f.lumiquotEdit, f.TEDit, f.t_Zweistein, f.xEinsteinEdit,
+      f.tEinsteinEdit, f.T_R_Edit, warning,
+    ]);
+  }
+}

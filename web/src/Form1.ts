@@ -1,0 +1,373 @@
+// The main window in the page: every control of the layout at its place, with
+// its object name as id, in the window's Tab order; the scroll bars' change
+// handlers, the drawing buttons, the readouts, the warnings, the menu "Hilfe".
+import { Buttons, Core, Drawn } from "./Core";
+import { Announcer, showDialog } from "./Dialogs";
+import { DiagramView } from "./DiagramView";
+import { AlignHCenter, AlignRight, Control, Layout, Rect } from "./Layout";
+import { Slider } from "./Slider";
+
+// The menu bar's height above the client area, in the window's pixels.
+export const kMenuHeight = 22;
+
+const kWarnings: Record<number, string[]> = {
+  1: ["Lichtblitz wird von Zweistein nicht", "innerhalb des Diagramms empfangen!"],
+  2: ["Reflektierter Lichtblitz wird von Einstein nicht", "innerhalb des Diagramms empfangen!"],
+};
+
+const kBars = ["vScroll", "kScroll", "TScroll"];
+
+function colorValue(css: string): number {
+  // "#rrggbb" as the core's 0x00BBGGRR.
+  const n = parseInt(css.slice(1), 16);
+  return ((n & 0xff) << 16) | (n & 0xff00) | ((n >> 16) & 0xff);
+}
+
+export class Form1 {
+  readonly root: HTMLDivElement;
+  readonly announcer = new Announcer();
+  readonly diagram: DiagramView;
+  readonly sliders = new Map<string, Slider>();
+  private readonly fields = new Map<string, HTMLInputElement>();
+  private readonly placed: { e: HTMLElement; r: Rect; fontPx: number }[] = [];
+  private readonly tabs: HTMLButtonElement[] = [];
+  private readonly pages: HTMLDivElement[] = [];
+  private readonly client: HTMLDivElement;
+  private lastButton = -1;
+  private lastWarning = 0;
+  drawings = 0;
+
+  constructor(
+    private readonly core: Core,
+    readonly layout: Layout,
+  ) {
+    const L = layout;
+    const diagram = L.controls.find((c) => c.name === "MinKS")!;
+    core.setup(L.program, diagram.rect.w, diagram.rect.h, L.diagram, colorValue(L.diagram.bg));
+
+    this.root = document.createElement("div");
+    this.root.id = "Form1";
+    this.root.setAttribute("role", "main");
+    this.root.setAttribute("aria-label", L.program === 2 ? "Lumiquot (Zeit nach rechts)" : "Lumiquot (Zeit nach oben)");
+    this.root.style.background = L.windowBg;
+    this.root.appendChild(this.menuBar());
+    this.client = document.createElement("div");
+    this.client.id = "ClientArea";
+    this.root.appendChild(this.client);
+
+    this.diagram = new DiagramView(core, L.diagram, diagram.rect.w, diagram.rect.h, (x, y, byKey) =>
+      this.readout(x, y, byKey),
+    );
+
+    // Non-focusable controls first (their order is no stop), then the window's
+    // stops in its Tab order, each inside its tab page where it lies on one.
+    for (let i = 0; i < L.pages.length; ++i) this.pages.push(this.page(i));
+    const stops = new Set(L.tabOrder);
+    const byName = new Map(L.controls.map((c) => [c.name, c]));
+    for (const c of L.controls) if (!stops.has(c.name)) this.add(c);
+    for (const name of L.tabOrder) {
+      const c = byName.get(name);
+      if (c) this.add(c);
+    }
+    this.client.appendChild(this.announcer.element);
+    this.showPage(L.currentPage);
+  }
+
+  private menuBar(): HTMLElement {
+    const bar = document.createElement("div");
+    bar.id = "MainMenu1";
+    bar.setAttribute("role", "menubar");
+    bar.setAttribute("aria-label", "Menüleiste");
+    const help = this.layout.menus.find((m) => m.name === "Hilfe1");
+    if (!help) return bar;
+    const title = document.createElement("button");
+    title.type = "button";
+    title.id = "Hilfe1";
+    title.textContent = help.title;
+    title.setAttribute("role", "menuitem");
+    title.setAttribute("aria-haspopup", "true");
+    title.setAttribute("aria-expanded", "false");
+    title.tabIndex = -1;
+    const list = document.createElement("div");
+    list.setAttribute("role", "menu");
+    list.setAttribute("aria-label", help.title);
+    list.hidden = true;
+    const items: HTMLButtonElement[] = [];
+    const close = () => {
+      list.hidden = true;
+      title.setAttribute("aria-expanded", "false");
+    };
+    for (const item of help.items) {
+      const b = document.createElement("button");
+      b.type = "button";
+      b.id = item.name;
+      b.textContent = item.text;
+      b.setAttribute("role", "menuitem");
+      b.tabIndex = -1;
+      b.addEventListener("click", () => {
+        close();
+        if (item.name === "Erluterung1") window.open("lumiquot.pdf", "_blank");
+        else if (item.name === "Info1") this.info();
+      });
+      items.push(b);
+      list.appendChild(b);
+    }
+    title.addEventListener("click", () => {
+      list.hidden = !list.hidden;
+      title.setAttribute("aria-expanded", String(!list.hidden));
+      if (!list.hidden) items[0]?.focus();
+    });
+    list.addEventListener("keydown", (ev) => {
+      const i = items.indexOf(document.activeElement as HTMLButtonElement);
+      if (ev.key === "Escape") {
+        close();
+        title.focus();
+      } else if (ev.key === "ArrowDown" || ev.key === "ArrowUp") {
+        ev.preventDefault();
+        const n = items.length;
+        items[(i + (ev.key === "ArrowDown" ? 1 : n - 1)) % n].focus();
+      }
+    });
+    // F10 and Alt open the menu bar, as on the desktop.
+    document.addEventListener("keydown", (ev) => {
+      if (ev.key === "F10") {
+        ev.preventDefault();
+        title.focus();
+      }
+    });
+    bar.append(title, list);
+    return bar;
+  }
+
+  private page(i: number): HTMLDivElement {
+    const L = this.layout;
+    const tab = document.createElement("button");
+    tab.type = "button";
+    tab.id = `TabSheet${i + 1}Tab`;
+    tab.className = "tab";
+    tab.textContent = L.pages[i];
+    tab.setAttribute("role", "tab");
+    tab.addEventListener("click", () => this.showPage(i));
+    this.tabs.push(tab);
+    const page = document.createElement("div");
+    page.id = `TabSheet${i + 1}`;
+    page.className = "page";
+    page.setAttribute("role", "tabpanel");
+    page.setAttribute("aria-labelledby", tab.id);
+    tab.setAttribute("aria-controls", page.id);
+    this.placed.push({ e: page, r: L.pageRect, fontPx: L.fontPx });
+    this.client.appendChild(page);
+    return page;
+  }
+
+  private showPage(i: number): void {
+    this.tabs.forEach((t, j) => {
+      t.setAttribute("aria-selected", String(i === j));
+      t.tabIndex = i === j ? 0 : -1;
+    });
+    this.pages.forEach((p, j) => (p.hidden = i !== j));
+  }
+
+  private add(c: Control): void {
+    const L = this.layout;
+    let e: HTMLElement;
+    let r = c.rect;
+    if (c.page >= 0) r = { ...r, x: r.x - L.pageRect.x, y: r.y - L.pageRect.y };
+    const parent = c.page >= 0 ? this.pages[c.page] : this.client;
+    switch (c.class) {
+      case "TScrollBar": {
+        const bar = kBars.indexOf(c.name);
+        const s = new Slider(
+          c.name,
+          {
+            min: c.min!,
+            max: c.max!,
+            singleStep: c.singleStep!,
+            pageStep: c.pageStep!,
+            value: c.value!,
+          },
+          (p) => this.core.valueText(bar, p),
+          (p) => this.scrolled(bar, p),
+        );
+        this.sliders.set(c.name, s);
+        e = s.element;
+        break;
+      }
+      case "TSingEdit":
+      case "QLineEdit": {
+        const input = document.createElement("input");
+        input.type = "text";
+        input.readOnly = true;
+        input.value = c.text ?? "";
+        input.className = "field";
+        input.spellcheck = false;
+        this.fields.set(c.name, input);
+        e = input;
+        break;
+      }
+      case "QPushButton": {
+        const b = document.createElement("button");
+        b.type = "button";
+        b.textContent = c.text ?? "";
+        const button = Buttons.indexOf(c.name);
+        if (button >= 0) b.addEventListener("click", () => void this.press(button));
+        e = b;
+        break;
+      }
+      case "TKoordinatensystem": {
+        const holder = document.createElement("div");
+        holder.className = "diagram";
+        holder.append(this.diagram.canvas, this.diagram.overlayElement);
+        this.diagram.canvas.setAttribute("role", "img");
+        e = holder;
+        this.placed.push({ e, r, fontPx: c.fontPx });
+        parent.appendChild(e);
+        this.name(this.diagram.canvas, c);
+        this.diagram.canvas.style.background = L.diagram.bg;
+        return;
+      }
+      case "QTabWidget": {
+        const frame = document.createElement("div");
+        frame.className = "pageframe";
+        const bar = L.tabBarRect;
+        this.placed.push({ e: frame, r: { x: r.x, y: bar.y + bar.h - 2, w: r.w, h: r.y + r.h - bar.y - bar.h + 2 }, fontPx: c.fontPx });
+        this.client.insertBefore(frame, this.client.firstChild);
+        const list = document.createElement("div");
+        list.id = c.name;
+        list.setAttribute("role", "tablist");
+        list.setAttribute("aria-label", c.a11yName || "Registerkarten");
+        this.tabs.forEach((t, i) => {
+          const tr = L.tabRects[i];
+          t.style.left = `calc(var(--s) * ${tr.x - bar.x}px)`;
+          t.style.width = `calc(var(--s) * ${tr.w}px)`;
+          list.appendChild(t);
+        });
+        list.addEventListener("keydown", (ev) => {
+          if (ev.key !== "ArrowLeft" && ev.key !== "ArrowRight") return;
+          ev.preventDefault();
+          const i = this.tabs.findIndex((t) => t.getAttribute("aria-selected") === "true");
+          const n = this.tabs.length;
+          const j = (i + (ev.key === "ArrowRight" ? 1 : n - 1)) % n;
+          this.showPage(j);
+          this.tabs[j].focus();
+        });
+        this.placed.push({ e: list, r: bar, fontPx: c.fontPx });
+        this.client.appendChild(list);
+        return;
+      }
+      case "QFrame": {
+        e = document.createElement("div");
+        e.className = c.name === "Panel1" ? "panel" : "bevel";
+        break;
+      }
+      default: {
+        e = document.createElement("div");
+        e.className = "label";
+        e.textContent = c.text ?? "";
+        if (c.wordWrap) e.classList.add("wrap");
+        break;
+      }
+    }
+    e.id = c.name;
+    e.style.color = c.fg;
+    if (c.class !== "QLabel" && c.class !== "QFrame") e.style.background = c.bg;
+    if (c.bold) e.style.fontWeight = "bold";
+    const a = c.align ?? 0;
+    if (a & AlignRight) e.style.textAlign = "right";
+    else if (a & AlignHCenter) e.style.textAlign = "center";
+    if (c.hidden) e.hidden = true;
+    if (c.class !== "QLabel" && c.class !== "QFrame") this.name(e, c);
+    this.placed.push({ e, r, fontPx: c.fontPx });
+    parent.appendChild(e);
+  }
+
+  // The desktop's accessible name and description.
+  private name(e: HTMLElement, c: Control): void {
+    if (c.a11yName) e.setAttribute("aria-label", c.a11yName);
+    if (c.a11yDescription) e.setAttribute("aria-description", c.a11yDescription);
+  }
+
+  // Places every control at the page's scale s (window pixels to CSS pixels).
+  place(s: number): void {
+    this.root.style.setProperty("--s", String(s));
+    this.root.style.width = `${this.layout.clientSize.w * s}px`;
+    this.root.style.height = `${(this.layout.clientSize.h + kMenuHeight) * s}px`;
+    this.client.style.top = `${kMenuHeight * s}px`;
+    for (const { e, r, fontPx } of this.placed) {
+      e.style.left = `${r.x * s}px`;
+      e.style.top = `${r.y * s}px`;
+      e.style.width = `${r.w * s}px`;
+      e.style.height = `${r.h * s}px`;
+      e.style.fontSize = `${fontPx * s}px`;
+    }
+  }
+
+  field(name: string): string {
+    return this.fields.get(name)?.value ?? "";
+  }
+
+  private setField(name: string, text: string): void {
+    const f = this.fields.get(name);
+    if (f) f.value = text;
+  }
+
+  private scrolled(bar: number, position: number): void {
+    for (const [name, text] of Object.entries(this.core.scroll(bar, position))) this.setField(name, text);
+  }
+
+  // Draws the start picture (the grid the control draws when it is made).
+  start(): void {
+    this.diagram.draw(() => this.core.start());
+  }
+
+  async press(button: number): Promise<void> {
+    const v = this.field("vEDit"), k = this.field("lumiquotEdit"), T = this.field("TEDit");
+    const drawn: Drawn = this.diagram.draw(() => this.core.press(button, v, k, T));
+    let warning = 0;
+    if (drawn.warning !== undefined) {
+      // In the order the desktop writes them: cleared, Zweistein's reception,
+      // then the reflection and the echo.
+      for (const name of ["t_Zweistein", "xEinsteinEdit", "tEinsteinEdit", "T_R_Edit"])
+        this.setField(name, (drawn as unknown as Record<string, string>)[name]);
+      warning = drawn.warning;
+    }
+    this.lastButton = button;
+    this.lastWarning = warning;
+    if (warning) await showDialog("Warnung", "Warnung", kWarnings[warning], "OK", "alertdialog");
+    this.drawn(button, warning);
+  }
+
+  private drawn(button: number, warning: number): void {
+    const f: Record<string, string> = {};
+    for (const n of ["vEDit", "lumiquotEdit", "TEDit", "t_Zweistein", "xEinsteinEdit", "tEinsteinEdit", "T_R_Edit"])
+      f[n] = this.field(n);
+    const text = this.core.describe(this.layout.program, button, f, warning);
+    this.diagram.canvas.setAttribute("aria-description", text);
+    const b = document.getElementById(Buttons[button]);
+    for (const id of Buttons) document.getElementById(id)?.removeAttribute("aria-description");
+    if (b) {
+      b.setAttribute("aria-description", text);
+      this.announcer.announce(b.textContent ?? "", text);
+    }
+    ++this.drawings;
+    document.body.dataset.drawings = String(this.drawings);
+  }
+
+  private readout(x: number, y: number, byKey: boolean): void {
+    const [s, s2] = this.core.readout(x, y, this.field("vEDit"));
+    this.setField("EreignisEdit", s);
+    this.setField("Ereignis2Edit", s2);
+    if (!byKey) return;
+    const label = (id: string) => document.getElementById(id)?.textContent ?? "";
+    this.announcer.announce("Fadenkreuz", `${label("Label9")} ${s}. ${label("Label8")} ${s2}`);
+  }
+
+  private info(): void {
+    const i = this.layout.info;
+    void showDialog("InfoBox", i.title, [i.product, i.version, i.copyright], i.ok, "dialog");
+  }
+
+  get lastDrawing(): [number, number] {
+    return [this.lastButton, this.lastWarning];
+  }
+}

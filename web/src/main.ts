@@ -1,0 +1,86 @@
+// Lumiquot im Browser: the page of lumiquot1 (index.html) or, with ?version=2,
+// of lumiquot2. The address takes the command line's options v or k, T and
+// show; a bad one is reported in German and the window starts as it starts.
+import { Core } from "./Core";
+import { showDialog } from "./Dialogs";
+import { Form1, kMenuHeight } from "./Form1";
+import { Layout } from "./Layout";
+
+declare global {
+  interface Window {
+    LUMIQUOT_LAYOUTS: Record<string, Layout>;
+    lumiquot?: { form: Form1; ratio: () => number; textCells: () => number[][]; errors: string[] };
+  }
+}
+
+// The address's options as the command line's arguments.
+function optionArguments(params: URLSearchParams): string[] {
+  const args: string[] = [];
+  for (const key of ["v", "k", "T", "show"]) for (const value of params.getAll(key)) args.push(`--${key}`, value);
+  return args;
+}
+
+async function main(): Promise<void> {
+  const params = new URLSearchParams(location.search);
+  const errors: string[] = [];
+  let version = params.get("version") ?? "1";
+  if (version !== "1" && version !== "2") {
+    errors.push(`version: „${version}“ ist kein Programm; erlaubt: 1 (Zeit nach oben) oder 2 (Zeit nach rechts).`);
+    version = "1";
+  }
+  const layout = window.LUMIQUOT_LAYOUTS[version];
+  document.title = layout.title;
+  const core = await Core.load();
+  const form = new Form1(core, layout);
+  document.getElementById("Seite")!.appendChild(form.root);
+
+  let ratio = 1;
+  const fit = () => {
+    const W = layout.clientSize.w, H = layout.clientSize.h + kMenuHeight;
+    // The whole window visible, scaled as one; never larger than it is.
+    const s = Math.min(1, window.innerWidth / W, window.innerHeight / H);
+    const dpr = window.devicePixelRatio || 1;
+    // A scale whose diagram covers whole device pixels at its place.
+    form.place(s);
+    form.diagram.setScale(s);
+    if (s * dpr !== ratio || !form.diagram.canvas.width) {
+      ratio = s * dpr;
+      form.diagram.setRatio(ratio);
+    }
+    const c = form.diagram.canvas;
+    c.style.width = `${c.width / dpr}px`;
+    c.style.height = `${c.height / dpr}px`;
+    const o = form.diagram.overlayElement;
+    o.style.width = c.style.width;
+    o.style.height = c.style.height;
+  };
+
+  const options = core.parseOptions(optionArguments(params));
+  if (options.error) errors.push(options.error);
+  form.start();
+  fit();
+  window.addEventListener("resize", fit);
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.("change", fit);
+
+  if (!options.error) {
+    const set = (bar: string, p: number | null | undefined) => {
+      if (p !== null && p !== undefined) form.sliders.get(bar)!.set(p);
+    };
+    set("vScroll", options.v);
+    set("kScroll", options.k);
+    set("TScroll", options.T);
+    if (params.has("show")) {
+      const show = options.show ?? 2;
+      if (show <= 5) await form.press(show);
+      else
+        errors.push(
+          `show: Die Zeichnung „${params.get("show")}“ zeigt die Seite noch nicht; erlaubt: ks, w2, zeichne, gz, go, ks2.`,
+        );
+    }
+  }
+  window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
+  document.body.dataset.ready = "true";
+  for (const e of errors) await showDialog("Adressfehler", "Lumiquot", [e], "OK", "alertdialog");
+}
+
+void main();
