@@ -121,7 +121,9 @@ function barMoved(barId: string): void {
 // clean address).
 export function followSetting(taken: boolean): void {
   const given = settingOfQuery(location.search);
-  setting = taken ? given : { ...settingOfQuery(""), version: given.version };
+  // A bad version opened lumiquot1: the address then names none.
+  const version = given.version === "1" || given.version === "2" ? given.version : null;
+  setting = taken ? { ...given, version } : { ...settingOfQuery(""), version };
 
   document.addEventListener("click", (e) => {
     const button = (e.target as Element | null)?.closest?.("[id]");

@@ -2,7 +2,7 @@
 // (see address.ts) copied to the clipboard or shown as a QR code to scan.
 import { currentLink, followSetting } from "./address";
 import { qrSvg } from "./qr";
-import { addMenuCommand, announce, addStyle } from "./ui";
+import { addStyle } from "./ui";
 
 const STYLE = `
 #QrDialog { max-width: 96vw; max-height: 96vh; padding: 1rem 1.25rem; border: 1px solid #808080;
@@ -88,17 +88,18 @@ export async function shareLink(): Promise<void> {
   const link = currentLink();
   try {
     await navigator.clipboard.writeText(link);
-    announce("Link kopiert: " + link);
+    announceCopied(link);
   } catch {
     showLinkField(link);
   }
 }
 
-// The address follows the setting from now on; the two commands join the
-// Datei menu. `addressTaken`: the page opened the address's setting.
-export function installShare(addressTaken: boolean): void {
+let announceCopied: (link: string) => void = () => {};
+
+// The address follows the setting from now on. `addressTaken`: the page
+// opened the address's setting; `announce` tells screen readers.
+export function installShare(addressTaken: boolean, announce: (title: string, text: string) => void): void {
   followSetting(addressTaken);
   addStyle(STYLE);
-  addMenuCommand("LinkTeilen1", "Link teilen", () => void shareLink());
-  addMenuCommand("QrCode1", "Als QR-Code zeigen", showQrCode);
+  announceCopied = (link) => announce("Link teilen", "Link kopiert: " + link);
 }
