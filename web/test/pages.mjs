@@ -29,7 +29,7 @@ export function serve() {
           url: `http://127.0.0.1:${m[1]}/`,
           stop: () =>
             new Promise((done) => {
-              if (server.exitCode !== null) return done();
+              if (server.exitCode !== null || server.signalCode !== null) return done();
               server.on("exit", () => done());
               server.kill();
             }),
