@@ -7,6 +7,7 @@ JOBS    ?= $(shell nproc)
 
 .PHONY: all deps configure build run test test-main test-sanitizers test-fuzz bench format clean
 .PHONY: test-software-extended test-cross windows windows-package test-windows
+.PHONY: web web-package test-web bench-web
 
 all: build
 
@@ -25,8 +26,9 @@ run: configure
 
 # Every test: the suite, the suite again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and a bounded run of each fuzz target; then the
-# whole suite with the software extended type, and cross-built for ARM64 and Windows.
-test: test-main test-sanitizers test-fuzz test-software-extended test-cross test-windows
+# whole suite with the software extended type, cross-built for ARM64 and Windows,
+# and in the browser.
+test: test-main test-sanitizers test-fuzz test-software-extended test-cross test-windows test-web
 
 test-main: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -55,6 +57,20 @@ windows-package: deps
 test-windows: deps
 	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/test-windows
 
+# The browser page of both programs: build-web/lumiquot-web/ and the single
+# file build-web/lumiquot.html; the zip of both; its tests; its benchmark.
+web: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/build-web
+
+web-package: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/package-web
+
+test-web: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/test-web
+
+bench-web: deps
+	@JOBS=$(JOBS) BUILD=$(BUILD) sh scripts/bench-web
+
 bench: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target lumiquot_bench
 	@$(BUILD)/bench/lumiquot_bench
@@ -70,4 +86,4 @@ format:
 	@find logic platform components app tests bench fuzz web -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-software-full build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows
+	@rm -rf $(BUILD) build-asan build-fuzz build-software build-software-pure build-software-full build-aarch64-linux-gnu build-x86_64-w64-mingw32 build-windows build-web

@@ -18,8 +18,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
-#include <QTabBar>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <cstdio>
 

@@ -36,6 +36,7 @@ export class Form1 {
   private lastButton = -1;
   private lastWarning = 0;
   drawings = 0;
+  private readouts = 0;
 
   constructor(
     private readonly core: Core,
@@ -156,7 +157,6 @@ export class Form1 {
     page.setAttribute("aria-labelledby", tab.id);
     tab.setAttribute("aria-controls", page.id);
     this.placed.push({ e: page, r: L.pageRect, fontPx: L.fontPx });
-    this.client.appendChild(page);
     return page;
   }
 
@@ -252,7 +252,8 @@ export class Form1 {
           this.tabs[j].focus();
         });
         this.placed.push({ e: list, r: bar, fontPx: c.fontPx });
-        this.client.appendChild(list);
+        // The pages follow their tab bar, so their stops follow its stop.
+        this.client.append(list, ...this.pages);
         return;
       }
       case "QFrame": {
@@ -357,6 +358,7 @@ export class Form1 {
     const [s, s2] = this.core.readout(x, y, this.field("vEDit"));
     this.setField("EreignisEdit", s);
     this.setField("Ereignis2Edit", s2);
+    document.body.dataset.readouts = String(++this.readouts);
     if (!byKey) return;
     const label = (id: string) => document.getElementById(id)?.textContent ?? "";
     this.announcer.announce("Fadenkreuz", `${label("Label9")} ${s}. ${label("Label8")} ${s2}`);

@@ -63,6 +63,7 @@ async function main(): Promise<void> {
   window.addEventListener("resize", fit);
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.("change", fit);
 
+  let pressed: Promise<void> = Promise.resolve();
   if (!options.error) {
     const set = (bar: string, p: number | null | undefined) => {
       if (p !== null && p !== undefined) form.sliders.get(bar)!.set(p);
@@ -72,7 +73,8 @@ async function main(): Promise<void> {
     set("TScroll", options.T);
     if (params.has("show")) {
       const show = options.show ?? 2;
-      if (show <= 5) await form.press(show);
+      // Ready once drawn, while a warning may still be open.
+      if (show <= 5) pressed = form.press(show);
       else
         errors.push(
           `show: Die Zeichnung „${params.get("show")}“ zeigt die Seite noch nicht; erlaubt: ks, w2, zeichne, gz, go, ks2.`,
@@ -82,6 +84,7 @@ async function main(): Promise<void> {
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
   installExtras(form, core, () => ratio, !options.error);
   document.body.dataset.ready = "true";
+  await pressed;
   for (const e of errors) await showDialog("Adressfehler", "Lumiquot", [e], "OK", "alertdialog");
 }
 

@@ -37,9 +37,9 @@ export async function launch(extra = []) {
 
 // Opens `url` and waits until the page has set up its window (and drawn what
 // its address asks for).
-export async function open(browser, url, { width = 1024, height = 768, dpr = 1 } = {}) {
+export async function open(browser, url, { width = 1024, height = 768, dpr = 1, touch = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height, deviceScaleFactor: dpr });
+  await page.setViewport({ width, height, deviceScaleFactor: dpr, hasTouch: touch });
   const errors = [];
   page.on("pageerror", (e) => errors.push(String(e)));
   await page.goto(url);
