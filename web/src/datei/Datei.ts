@@ -20,8 +20,10 @@ const STYLE = `
   @page { size: A4 portrait; margin: 20mm; }
   html, body { overflow: visible !important; background: #fff !important; }
   body > *:not(#Druckseite) { display: none !important; }
-  #Druckseite { display: block; width: 100%; }
-  #Druckseite svg { width: 100%; height: auto; display: block; }
+  /* The figure as large as the area inside the margins allows, in its middle. */
+  #Druckseite { display: flex; align-items: center; justify-content: center; width: 100%;
+    height: 256mm; break-inside: avoid; }
+  #Druckseite svg { max-width: 100%; max-height: 100%; width: 100%; height: 100%; display: block; }
 }
 `;
 
@@ -153,8 +155,10 @@ export function present(src: FigureSource): void {
   const description = d.canvas.getAttribute("aria-description");
   if (description) picture.setAttribute("aria-description", description);
   view.appendChild(picture);
+  // Back to where the focus was; from the menu, to the menu's title.
+  const active = document.activeElement as HTMLElement | null;
+  const back = active?.closest("[role=menu]") ? document.getElementById("Datei1") : active;
   document.body.appendChild(view);
-  const back = document.activeElement as HTMLElement | null;
   const draw = () => {
     const s = Math.min(view.clientWidth / d.width, view.clientHeight / d.height);
     const dpr = window.devicePixelRatio || 1;

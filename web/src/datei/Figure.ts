@@ -243,7 +243,7 @@ export function figureSvg(src: FigureSource, withCaption = true, target: FigureT
   for (const [x, y, text, color, w] of texts) {
     parts.push(`<rect x="${x}" y="${y}" width="${w}" height="${L.textHeight}" fill="${L.bg}"/>`);
     parts.push(
-      `<text x="${x}" y="${y + L.ascent}" font-family="${family}" font-size="${L.fontPx}" fill="#${color.toString(16).padStart(6, "0")}">${xml(text)}</text>`,
+      `<text x="${x}" y="${y + L.ascent}" xml:space="preserve" font-family="${family}" font-size="${L.fontPx}" fill="#${color.toString(16).padStart(6, "0")}">${xml(text)}</text>`,
     );
   }
   parts.push("</g>");
@@ -251,7 +251,7 @@ export function figureSvg(src: FigureSource, withCaption = true, target: FigureT
     const size = t.title ? f.titleFont : f.font;
     const px = /(\d+)px/.exec(size)![1];
     parts.push(
-      `<text x="${t.x}" y="${t.y}" font-family="${family}" font-size="${px}"${t.title ? ' font-weight="bold"' : ""} fill="#000000">${xml(t.text)}</text>`,
+      `<text x="${t.x}" y="${t.y}" xml:space="preserve" font-family="${family}" font-size="${px}"${t.title ? ' font-weight="bold"' : ""} fill="#000000">${xml(t.text)}</text>`,
     );
   }
   parts.push("</svg>", "");
