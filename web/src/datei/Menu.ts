@@ -59,17 +59,10 @@ export function addMenu(id: string, title: string, commands: MenuCommand[], befo
     head.setAttribute("aria-expanded", String(!list.hidden));
     if (!list.hidden) items[0]?.focus();
   });
-  const neighbour = (step: number) => {
-    const heads = Array.from(bar.querySelectorAll<HTMLElement>(":scope > button[role=menuitem]"));
-    return heads[(heads.indexOf(head) + step + heads.length) % heads.length];
-  };
   head.addEventListener("keydown", (ev) => {
     if (ev.key === "ArrowDown") {
       ev.preventDefault();
       head.click();
-    } else if (ev.key === "ArrowRight" || ev.key === "ArrowLeft") {
-      ev.preventDefault();
-      neighbour(ev.key === "ArrowRight" ? 1 : -1).focus();
     }
   });
   list.addEventListener("keydown", (ev) => {
@@ -93,7 +86,27 @@ export function addMenu(id: string, title: string, commands: MenuCommand[], befo
   } else {
     bar.append(head, list);
   }
-  // The menu's list opens under its own title.
-  list.style.left = `${head.offsetLeft}px`;
+  // Each menu's list opens under its own title (the bar's other menus too).
+  if (!bar.dataset.listsPlaced) {
+    bar.dataset.listsPlaced = "true";
+    bar.addEventListener(
+      "click",
+      (ev) => {
+        const title = (ev.target as Element).closest?.("button[aria-haspopup]") as HTMLElement | null;
+        const menu = title?.nextElementSibling as HTMLElement | null;
+        if (title && menu?.getAttribute("role") === "menu") menu.style.left = `${title.offsetLeft}px`;
+      },
+      true,
+    );
+    // Left and Right go from title to title, the bar's other menus' too.
+    bar.addEventListener("keydown", (ev) => {
+      if (ev.key !== "ArrowRight" && ev.key !== "ArrowLeft") return;
+      const heads = Array.from(bar.querySelectorAll<HTMLElement>(":scope > button[role=menuitem]"));
+      const i = heads.indexOf(ev.target as HTMLElement);
+      if (i < 0) return;
+      ev.preventDefault();
+      heads[(i + (ev.key === "ArrowRight" ? 1 : heads.length - 1)) % heads.length].focus();
+    });
+  }
   return head;
 }
