@@ -36,6 +36,8 @@ export class Form1 {
   private lastButton = -1;
   private lastWarning = 0;
   drawings = 0;
+  diagramHolder!: HTMLDivElement;
+  private diagramRect!: Rect;
   private readouts = 0;
 
   constructor(
@@ -48,8 +50,6 @@ export class Form1 {
 
     this.root = document.createElement("div");
     this.root.id = "Form1";
-    this.root.setAttribute("role", "main");
-    this.root.setAttribute("aria-label", L.program === 2 ? "Lumiquot (Zeit nach rechts)" : "Lumiquot (Zeit nach oben)");
     this.root.style.background = L.windowBg;
     this.root.appendChild(this.menuBar());
     this.client = document.createElement("div");
@@ -219,9 +219,10 @@ export class Form1 {
         holder.className = "diagram";
         holder.append(this.diagram.canvas, this.diagram.overlayElement);
         this.diagram.canvas.setAttribute("role", "img");
-        e = holder;
-        this.placed.push({ e, r, fontPx: c.fontPx });
-        parent.appendChild(e);
+        // Placed by the page on whole device pixels, outside the window's
+        // boxes (see placeDiagram); the window's last stop.
+        this.diagramHolder = holder;
+        this.diagramRect = c.page >= 0 ? c.rect : r;
         this.name(this.diagram.canvas, c);
         this.diagram.canvas.style.background = L.diagram.bg;
         return;
@@ -301,6 +302,25 @@ export class Form1 {
       e.style.height = `${r.h * s}px`;
       e.style.fontSize = `${fontPx * s}px`;
     }
+  }
+
+  // The diagram at the window's scale s, its corner on a device pixel of
+  // ratio dpr (the page's boxes lie at fractions of pixels), so that each of
+  // its pixels is one of the screen's and the lines stay sharp.
+  placeDiagram(s: number, dpr: number): void {
+    const form = this.root.getBoundingClientRect();
+    // Chromium paints such a box at whole CSS pixels, whatever its layout
+    // says: the nearest whole CSS pixel that is also a whole device pixel.
+    const snap = (v: number) => {
+      for (let d = 0; d <= 4; ++d)
+        for (const n of [Math.round(v) - d, Math.round(v) + d])
+          if (Math.abs(n * dpr - Math.round(n * dpr)) < 1e-9) return n;
+      return Math.round(v * dpr) / dpr;
+    };
+    const r = this.diagramRect;
+    const h = this.diagramHolder.style;
+    h.left = `${snap(form.left + window.scrollX + r.x * s)}px`;
+    h.top = `${snap(form.top + window.scrollY + (kMenuHeight + r.y) * s)}px`;
   }
 
   field(name: string): string {

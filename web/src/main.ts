@@ -33,7 +33,9 @@ async function main(): Promise<void> {
   document.title = layout.title;
   const core = await Core.load();
   const form = new Form1(core, layout);
-  document.getElementById("Seite")!.appendChild(form.root);
+  const seite = document.getElementById("Seite")!;
+  seite.setAttribute("aria-label", version === "2" ? "Lumiquot (Zeit nach rechts)" : "Lumiquot (Zeit nach oben)");
+  seite.append(form.root, form.diagramHolder);
 
   let ratio = 1;
   const fit = () => {
@@ -54,6 +56,7 @@ async function main(): Promise<void> {
     const o = form.diagram.overlayElement;
     o.style.width = c.style.width;
     o.style.height = c.style.height;
+    form.placeDiagram(s, dpr);
   };
 
   const options = core.parseOptions(optionArguments(params));

@@ -4,11 +4,13 @@
 // fetched from outside the page's folder.
 import assert from "node:assert/strict";
 import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
 import { launch, open } from "./browser.mjs";
 import { compareLines, pageDiagram } from "./compare.mjs";
 import { commandLineMessage, exportedDiagram, kShow, probe } from "./desktop.mjs";
+import { readPng } from "./png.mjs";
 
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), "..", "..");
 const folder = path.join(root, "build-web", "lumiquot-web");
@@ -92,6 +94,42 @@ describe("at device pixel ratio 2 the diagram equals the desktop's 2x picture", 
       const want = exportedDiagram(version, v, T, button, 2, 2 * kSize);
       const c = compareLines(await pageDiagram(page), want);
       report.push(`2x lumiquot${version} v=${v} T=${T} ${button}: ${c.compared} pixels, ${c.lines} line pixels, ${c.differing} differ`);
+      assert.equal(c.differing, 0, c.first.join("; "));
+      await page.close();
+    });
+  }
+});
+
+describe("at device pixel ratios 1.5, 2 and 3 and on a tablet upright the screen shows the picture's pixels unscaled", () => {
+  for (const [dpr, width, height] of [[1.5, 1024, 768], [3, 1366, 768], [2, 1024, 768], [2, 768, 1024]]) {
+    test(`ratio ${dpr}, ${width} x ${height}`, async () => {
+      const page = await open(browser, url(path.join(folder, "index.html"), "v=0.5&T=2&show=ks2"), { dpr, width, height });
+      const got = await pageDiagram(page);
+      // Fits: the whole window without scrolling, scaled as one.
+      const s = Math.min(1, width / 818, height / 578);
+      assert.equal(got.ratio, s * dpr);
+      assert.equal(got.width, Math.round(kSize * s * dpr));
+      const box = await page.$eval("#MinKS", (c) => {
+        const r = c.getBoundingClientRect();
+        return { x: r.left, y: r.top, w: r.width, h: r.height };
+      });
+      assert.equal(Math.round(box.w * dpr), got.width);
+      // What the screen shows there is the canvas's picture, pixel for pixel.
+      // (The whole screen, cut here at device pixels: a clip is taken in CSS pixels.)
+      const shot = await page.screenshot({ encoding: "base64" });
+      const file = path.join(os.tmpdir(), `lumiquot-shot-${process.pid}.png`);
+      fs.writeFileSync(file, Buffer.from(shot, "base64"));
+      const whole = readPng(file);
+      fs.rmSync(file);
+      const x0 = Math.round(box.x * dpr), y0 = Math.round(box.y * dpr);
+      // (Layout positions are kept in 64ths of a CSS pixel.)
+      assert.ok(Math.abs(box.x * dpr - x0) < 0.05 && Math.abs(box.y * dpr - y0) < 0.05, "the canvas starts on a device pixel");
+      const rgba = new Uint8Array(got.width * got.height * 4);
+      for (let y = 0; y < got.height; ++y)
+        rgba.set(whole.rgba.subarray(((y + y0) * whole.width + x0) * 4, ((y + y0) * whole.width + x0 + got.width) * 4), y * got.width * 4);
+      const screen = { width: got.width, height: got.height, rgba, cells: got.cells, ratio: got.ratio };
+      const c = compareLines(screen, got);
+      report.push(`screen at ${dpr}x (${width} x ${height}): ${c.compared} pixels, ${c.lines} line pixels, ${c.differing} differ from the canvas`);
       assert.equal(c.differing, 0, c.first.join("; "));
       await page.close();
     });

@@ -33,7 +33,7 @@ def page(layouts, style, scripts, title):
         style,
         "</head>",
         "<body>",
-        '<div id="Seite"></div>',
+        '<div id="Seite" role="main"></div>',
         inline_script(data),
         *scripts,
         "</body>",
