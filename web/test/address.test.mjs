@@ -51,6 +51,20 @@ describe("the address follows the setting", { skip }, () => {
     });
   }
 
+  // A lesson view the page does not draw: its values are taken, the address
+  // then names only what is drawn.
+  test("a view the page does not show", async () => {
+    for (const query of ["?v=0.5&show=zwillinge", "?v=0.5&u=0.3&show=addition"]) {
+      const page = await open(browser, fileUrl(query));
+      await page.waitForSelector("#Adressfehler", { visible: true });
+      await page.click("#Adressfehler .ok");
+      assert.equal((await fields(page))[0].trim(), "0.5000");
+      await keys(page, "TScroll", "ArrowRight", 1);
+      await page.waitForFunction(() => location.search === "?v=0.5&T=1.1");
+      await page.close();
+    }
+  });
+
   // A bad parameter: the German message, the start picture, and the first
   // change writes an address without it.
   const bad = [

@@ -124,6 +124,11 @@ export function followSetting(taken: boolean): void {
   // A bad version opened lumiquot1: the address then names none.
   const version = given.version === "1" || given.version === "2" ? given.version : null;
   setting = taken ? { ...given, version } : { ...settingOfQuery(""), version };
+  // A drawing the page does not show (yet) is not named: the address says what is drawn.
+  if (setting.show !== null && !Object.values(SHOW_OF_BUTTON).includes(setting.show)) {
+    setting.show = null;
+    setting.u = null;
+  }
 
   document.addEventListener("click", (e) => {
     const button = (e.target as Element | null)?.closest?.("[id]");
