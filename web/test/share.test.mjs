@@ -11,6 +11,8 @@ import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { fileUrl, menuCommand, serve } from "./pages.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
+// Without zbarimg (Debian's zbar-tools) the codes cannot be read back: skipped, but not in CI.
+const zbarimg = fs.existsSync("/usr/bin/zbarimg") || process.env.CI === "true";
 
 // What zbarimg reads in the picture of the element `selector`.
 async function scan(page, selector) {
@@ -44,7 +46,7 @@ describe("the link shared", { skip }, () => {
     ["?v=0.25&show=gz", false],
   ];
   for (const [query, served] of cases) {
-    test(`QR code of ${served ? "http" : "file"} ${query}`, async () => {
+    test(`QR code of ${served ? "http" : "file"} ${query}`, { skip: !zbarimg && "kein zbarimg" }, async () => {
       const page = await open(browser, (served ? server.url + "index.html" : fileUrl()) + query);
       // A step after the start, so that the code holds what the address was made into.
       await page.evaluate(() => document.getElementById("KSBtn").click());
