@@ -88,4 +88,20 @@ describe("the link shared", { skip }, () => {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), link);
     await page.close();
   });
+
+  test("Link teilen where the clipboard is refused: the link selected in a field", async () => {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, "clipboard", { value: { writeText: () => Promise.reject(new DOMException("verweigert", "NotAllowedError")) } });
+    });
+    await page.goto(fileUrl("?v=0.3&show=w2"));
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    await menuCommand(page, "LinkTeilen1");
+    await page.waitForFunction(() => document.getElementById("LinkDialog")?.open);
+    const [value, selected, focused] = await page.$eval("#LinkFeld", (f) => [f.value, f.value.slice(f.selectionStart, f.selectionEnd), document.activeElement === f]);
+    assert.equal(value, await page.evaluate(() => location.href));
+    assert.equal(selected, value);
+    assert.ok(focused);
+    await page.close();
+  });
 });
