@@ -89,8 +89,13 @@ describe("figures", { skip }, () => {
     });
   }
 
-  test("PNG at 1x holds the diagram's pixels", async () => {
-    for (const query of ["?v=0.5&T=2&show=zeichne", "?version=2&v=0.8&T=1.5&show=ks2"]) {
+  test("PNG at 1x holds the diagram's pixels, laid out as the desktop's", async () => {
+    const rows = [
+      [1, "0.5", "2", "BitBtn1"],
+      [2, "0.8", "1.5", "KS2Btn"],
+    ];
+    for (const [version, v, T, button] of rows) {
+      const query = `?version=${version}&v=${v}&T=${T}&show=${kShow[button]}`;
       const page = await open(browser, fileUrl(query));
       const canvas = await page.evaluate(() => {
         const c = document.getElementById("MinKS");
@@ -101,14 +106,30 @@ describe("figures", { skip }, () => {
       assert.equal(png.width, canvas.width);
       assert.ok(png.height > canvas.height, "the texts around the picture");
       const row = canvas.width * 4;
-      const at = (top) => {
-        for (let i = 0; i < canvas.rgba.length; ++i) if (png.rgba[top * row + i] !== canvas.rgba[i]) return false;
-        return true;
+      // The row where the diagram's pixels stand whole in a figure; in the
+      // desktop's, the labels' cells are left out (its font draws them).
+      const cells = await page.evaluate(() => window.lumiquot.textCells());
+      const inLabel = (x, y) => cells.some(([cx, cy, w, h]) => x >= cx && x < cx + w && y >= cy && y < cy + h);
+      const pictureTop = (figure, skipLabels = false) => {
+        const at = (top) => {
+          for (let i = 0; i < canvas.rgba.length; ++i) {
+            if (figure.rgba[top * row + i] === canvas.rgba[i]) continue;
+            const pixel = i >> 2;
+            if (!skipLabels || !inLabel(pixel % canvas.width, Math.floor(pixel / canvas.width))) return false;
+          }
+          return true;
+        };
+        for (let y = 0; y + canvas.height <= figure.height; ++y) if (at(y)) return y;
+        return -1;
       };
-      let top = -1;
-      for (let y = 0; y + canvas.height <= png.height && top < 0; ++y) if (at(y)) top = y;
+      const top = pictureTop(png);
       assert.ok(top > 0, `${query}: the diagram's pixels, whole, below the title`);
       fs.rmSync(file);
+      // The desktop's figure at 1x: the same size, the picture at the same place.
+      const desktopFile = path.join(dir, "desktop.png");
+      execFileSync(path.join(desktopBuild, "app", `lumiquot${version}`), ["--export", desktopFile, "--scale", "1", "--v", v, "--T", T, "--show", kShow[button]], { env });
+      const desktop = readPng(desktopFile);
+      assert.deepEqual([png.width, png.height, top], [desktop.width, desktop.height, pictureTop(desktop, true)], query);
       // At 4x the figure is four times as wide.
       const big = readPng(await saveAs(page, dir, "TypPng4", "Diagramm.png"));
       assert.equal(big.width, 4 * canvas.width);

@@ -91,11 +91,11 @@ export class FigureLayout {
     const metrics = (font: string, text: string) => {
       g.font = font;
       const m = g.measureText(text || "Hg");
-      return {
-        advance: Math.round(m.width),
-        ascent: Math.round(m.fontBoundingBoxAscent),
-        height: Math.round(m.fontBoundingBoxAscent) + Math.round(m.fontBoundingBoxDescent),
-      };
+      // Older engines lack the font's box: the usual proportions of a sans-serif then.
+      const px = Number(/(\d+)px/.exec(font)![1]);
+      const ascent = Math.round(m.fontBoundingBoxAscent ?? 0.905 * px);
+      const descent = Math.round(m.fontBoundingBoxDescent ?? 0.212 * px);
+      return { advance: Math.round(m.width), ascent, height: ascent + descent };
     };
     const width = pictureWidth;
     const room = Math.max(1, width - 2 * kPad);
