@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "logic/mapping/LineRaster.h"
 
@@ -24,12 +25,19 @@ PixelCanvas::PixelCanvas(int width, int height, double ratio)
 void PixelCanvas::Clear(TColor background) {
     const std::uint32_t v = ValueOf(background);
     const std::uint8_t r = std::uint8_t(v >> 16), g = std::uint8_t(v >> 8), b = std::uint8_t(v);
-    for (std::size_t i = 0; i < rgba_.size(); i += 4) {
-        rgba_[i] = r;
-        rgba_[i + 1] = g;
-        rgba_[i + 2] = b;
-        rgba_[i + 3] = 0xFFu;
+    // The first pixel, then the filled part copied onto the rest, doubling:
+    // a few block copies instead of a store per byte (which WebAssembly,
+    // without vector stores, makes the cost of a whole drawing).
+    if (rgba_.empty()) {
+        texts_.clear();
+        return;
     }
+    rgba_[0] = r;
+    rgba_[1] = g;
+    rgba_[2] = b;
+    rgba_[3] = 0xFFu;
+    for (std::size_t filled = 4; filled < rgba_.size(); filled *= 2)
+        std::memcpy(rgba_.data() + filled, rgba_.data(), std::min(filled, rgba_.size() - filled));
     texts_.clear();
 }
 

@@ -23,6 +23,13 @@ inline std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {  // b > 0
 // 0 <= i < den and 0 <= num <= den. The product can exceed 64 bits when the ends
 // lie near the limits of int, so it is formed in 128 bits.
 inline std::int64_t MinorOffset(std::int64_t i, std::int64_t num, std::int64_t den) {
+    // Within 64 bits whenever the factors are (every line of a picture): the
+    // same quotient without the 128-bit division, which WebAssembly does in
+    // software.
+    if (i < (std::int64_t(1) << 31) && num < (std::int64_t(1) << 31)) {
+        const std::uint64_t twice64 = 2 * std::uint64_t(i) * std::uint64_t(num);
+        return std::int64_t((twice64 + std::uint64_t(den) - 1) / (2 * std::uint64_t(den)));
+    }
     __extension__ typedef unsigned __int128 Wide;
     const Wide twice = Wide(2) * Wide(i) * Wide(num);
     return std::int64_t((twice + Wide(den) - 1) / (Wide(2) * Wide(den)));

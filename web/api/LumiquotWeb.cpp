@@ -5,10 +5,10 @@
 // numbers and UTF-8 texts; a returned text lives until the next call.
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -110,10 +110,10 @@ extern "C" {
 
 // The diagram as the window's control has it: program (1 time upwards, 2 to
 // the right), size, world window, grid and colours (0x00BBGGRR).
-EMSCRIPTEN_KEEPALIVE void lq_setup(int program, int width, int height, float x1, float x2,
-                                   float y1, float y2, int gridCount, int scale,
-                                   unsigned gridColor, unsigned graphColor, int penMode,
-                                   unsigned background, int textHeight) {
+EMSCRIPTEN_KEEPALIVE void lq_setup(int program, int width, int height, float x1, float x2, float y1,
+                                   float y2, int gridCount, int scale, unsigned gridColor,
+                                   unsigned graphColor, int penMode, unsigned background,
+                                   int textHeight) {
     Diagram& d = TheDiagram();
     d.axis = program == 2 ? TimeAxis::Right : TimeAxis::Up;
     d.width = width;
@@ -208,16 +208,14 @@ EMSCRIPTEN_KEEPALIVE const char* lq_scroll(int bar, int position) {
     if (bar == 0) {
         const float v = kcalc::SpeedFromPosition(position);
         return Give("{\"vEDit\":" + Json(NumberFieldText(v)) +
-                    ",\"lumiquotEdit\":" + Json(NumberFieldText(kcalc::DopplerFromSpeed(v))) +
-                    "}");
+                    ",\"lumiquotEdit\":" + Json(NumberFieldText(kcalc::DopplerFromSpeed(v))) + "}");
     }
     if (bar == 1) {
         const float k = kcalc::DopplerFromPosition(position);
         return Give("{\"lumiquotEdit\":" + Json(NumberFieldText(k)) +
                     ",\"vEDit\":" + Json(NumberFieldText(kcalc::SpeedFromDoppler(k))) + "}");
     }
-    return Give("{\"TEDit\":" + Json(NumberFieldText(kcalc::IntervalFromPosition(position))) +
-                "}");
+    return Give("{\"TEDit\":" + Json(NumberFieldText(kcalc::IntervalFromPosition(position))) + "}");
 }
 
 // The value a bar's position stands for, as its field writes it (for assistive technology).
@@ -258,24 +256,27 @@ EMSCRIPTEN_KEEPALIVE const char* lq_origin() {
 // (null where none) and the drawing.
 EMSCRIPTEN_KEEPALIVE const char* lq_parse_options(const char* lines) {
     std::vector<std::string> args = {"--export", "lumiquot.png"};
-    std::istringstream in(lines ? lines : "");
-    for (std::string line; std::getline(in, line);) args.push_back(line);
+    const std::string all = lines ? lines : "";
+    for (std::size_t at = 0; at < all.size();) {
+        const std::size_t end = std::min(all.find('\n', at), all.size());
+        args.push_back(all.substr(at, end - at));
+        at = end + 1;
+    }
     const CommandLine c = ParseCommandLine(args);
     if (c.action == CommandLine::Action::Error) return Give("{\"error\":" + Json(c.error) + "}");
     const auto pos = [](const std::optional<int>& p) {
         return p ? std::to_string(*p) : std::string("null");
     };
     const ExportRequest& r = c.request;
-    return Give("{\"v\":" + pos(r.vPosition) + ",\"k\":" + pos(r.kPosition) + ",\"T\":" +
-                pos(r.tPosition) + ",\"show\":" + std::to_string(int(r.show)) + "}");
+    return Give("{\"v\":" + pos(r.vPosition) + ",\"k\":" + pos(r.kPosition) +
+                ",\"T\":" + pos(r.tPosition) + ",\"show\":" + std::to_string(int(r.show)) + "}");
 }
 
 // What a screen reader hears after a drawing: the button's words for the
 // diagram (button 0..5 as lq_press; -1 none), from the fields' texts.
-EMSCRIPTEN_KEEPALIVE const char* lq_describe(int program, int button, const char* v,
-                                             const char* k, const char* T, const char* tZ,
-                                             const char* xR, const char* tR, const char* TR,
-                                             int warning) {
+EMSCRIPTEN_KEEPALIVE const char* lq_describe(int program, int button, const char* v, const char* k,
+                                             const char* T, const char* tZ, const char* xR,
+                                             const char* tR, const char* TR, int warning) {
     a11y::DiagramFacts f;
     static const a11y::DrawingKind kinds[] = {
         a11y::DrawingKind::KS,         a11y::DrawingKind::W2,        a11y::DrawingKind::Zeichne,

@@ -70,8 +70,8 @@ export class Core {
     const w = this.m.ccall("lq_device_width", "number", [], []) as number;
     const h = this.m.ccall("lq_device_height", "number", [], []) as number;
     const at = this.m.ccall("lq_pixels", "number", [], []) as number;
-    const bytes = new Uint8ClampedArray(this.m.HEAPU8.buffer, at, w * h * 4);
-    return new ImageData(new Uint8ClampedArray(bytes), w, h);
+    // A view on the core's memory, valid until its next call.
+    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, at, w * h * 4), w, h);
   }
 
   scroll(bar: number, position: number): Record<string, string> {

@@ -81,9 +81,10 @@ export class DiagramView {
 
   private show(drawn: Drawn): void {
     const image = this.core.pixels();
+    // (Setting a canvas's size, even to the same, clears and reallocates it.)
     for (const c of [this.canvas, this.overlay]) {
-      c.width = image.width;
-      c.height = image.height;
+      if (c.width !== image.width) c.width = image.width;
+      if (c.height !== image.height) c.height = image.height;
     }
     const g = this.canvas.getContext("2d")!;
     g.putImageData(image, 0, 0);

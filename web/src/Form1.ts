@@ -38,7 +38,8 @@ export class Form1 {
   drawings = 0;
   diagramHolder!: HTMLDivElement;
   private diagramRect!: Rect;
-  private readouts = 0;
+  // How many readouts were written (for the tests, which wait for them).
+  readouts = 0;
 
   constructor(
     private readonly core: Core,
@@ -378,7 +379,7 @@ export class Form1 {
     const [s, s2] = this.core.readout(x, y, this.field("vEDit"));
     this.setField("EreignisEdit", s);
     this.setField("Ereignis2Edit", s2);
-    document.body.dataset.readouts = String(++this.readouts);
+    ++this.readouts;
     if (!byKey) return;
     const label = (id: string) => document.getElementById(id)?.textContent ?? "";
     this.announcer.announce("Fadenkreuz", `${label("Label9")} ${s}. ${label("Label8")} ${s2}`);

@@ -85,6 +85,7 @@ async function main(): Promise<void> {
     }
   }
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
+  performance.mark("lumiquot-ready");
   installExtras(form, core, () => ratio, !options.error);
   document.body.dataset.ready = "true";
   await pressed;

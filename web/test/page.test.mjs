@@ -148,7 +148,7 @@ describe("the readout under the pointer equals the desktop's", () => {
       for (let i = 0; i < kPoints.length; ++i) {
         const [x, y] = kPoints[i];
         await page.mouse.move(box.x + x + 0.5, box.y + y + 0.5);
-        await page.waitForFunction((n) => Number(document.body.dataset.readouts) >= n, {}, i + 1);
+        await page.waitForFunction((n) => window.lumiquot.form.readouts >= n, {}, i + 1);
         const got = await page.evaluate(() => [document.getElementById("EreignisEdit").value, document.getElementById("Ereignis2Edit").value]);
         assert.deepEqual(got, desk.readouts[i], `mouse at (${x}, ${y})`);
       }
