@@ -46,8 +46,10 @@ async function saveAs(page, dir, typeId, name) {
   // The name's suffix follows the type.
   const shown = await page.$eval("#DateinameEdit", (e) => e.value);
   assert.equal(shown, name);
+  // An error of the page fails the test at once instead of leaving it waiting.
+  const failed = new Promise((_, reject) => page.once("pageerror", reject));
   await page.click("#SpeichernBtn");
-  await done;
+  await Promise.race([done, failed]);
   await page.waitForFunction((n) => document.getElementById("Ansage").textContent === `Bild speichern: Gespeichert: ${n}`, {}, name);
   await cdp.detach();
   return path.join(dir, name);

@@ -225,13 +225,14 @@ export function figureSvg(src: FigureSource, withCaption = true, target: FigureT
   const field = (n: string) => src.form.field(n);
   src.core.setRatio(4);
   const drawn = button < 0 ? src.core.start() : src.core.press(button, field("vEDit"), field("lumiquotEdit"), field("TEDit"));
+  // The core's pixels are a view on its memory: copied before its next call.
   const raw = src.core.pixels();
-  const texts = drawn.texts;
-  d.setRatio(src.ratio());
   const bare = document.createElement("canvas");
   bare.width = raw.width;
   bare.height = raw.height;
   bare.getContext("2d")!.putImageData(raw, 0, 0);
+  const texts = drawn.texts;
+  d.setRatio(src.ratio());
   const family = `${xml(L.fontFamily)}, Arimo, Liberation Sans, sans-serif`;
   const parts = [
     `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${f.width}" height="${f.height}" viewBox="0 0 ${f.width} ${f.height}">`,
