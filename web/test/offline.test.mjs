@@ -49,8 +49,8 @@ describe("offline", { skip }, () => {
     const query = "?version=2&v=0.5&T=2&show=ks2";
     const page = await open(browser, server.url + "index.html" + query);
     const drawn = await canvasDigest(page);
-    // Installed and in control of the page: every file is in the cache.
-    await page.waitForFunction(async () => (await navigator.serviceWorker.ready) && navigator.serviceWorker.controller !== null);
+    // Installed and active after this first visit: every file is in the cache.
+    await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === "activated");
     const cached = await page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names.find((n) => n.startsWith("lumiquot-")));
