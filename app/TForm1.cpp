@@ -4,10 +4,6 @@
 
 #include "app/HelpDocument.h"
 #include "app/TInfoBox.h"
-#include "app/a11y/Form1Access.h"
-#include "app/figures/FigureCommands.h"
-#include "app/steps/StepDrawing.h"
-#include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
 #include "logic/physics/KCalculus.h"
@@ -15,24 +11,8 @@
 #include "platform/Colors.h"
 #include "platform/MessageDlg.h"
 #include "platform/RegionalSettings.h"
-#include "platform/StoredLayout.h"
-#include "platform/WholeTextAccess.h"
 #include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
-
-TForm1::TForm1(QWidget* parent) : TForm1(TimeAxis::Up, parent) {}
-
-TForm1::TForm1(TimeAxis axis, QWidget* parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::TForm1>()), axis_(axis) {
-    // What screen readers get from its fields, before any of them is made.
-    InstallWholeTextAccess();
-    ui_->setupUi(this);
-    ApplyStoredLayout(this);
-    teaching_ = new TeachingViews(this);
-    new TFigureCommands(this);  // the Datei commands; owned by the window
-    new TForm1Access(this, axis == TimeAxis::Up);
-    steps_ = new TStepDrawing(this);
-}
 
 TForm1::~TForm1() = default;
 
@@ -74,9 +54,27 @@ EventPen TForm1::DiagramPen() const {
     return EventPen(ks->Plot(), ks->Drawing(), axis_);
 }
 
-void TForm1::MoveToEvent(float place, float time) { DiagramPen().MoveToEvent(place, time); }
+TKoordinatensystem* TForm1::Diagram() const { return ui_->MinKS; }
 
-void TForm1::LineToEvent(float place, float time) { DiagramPen().LineToEvent(place, time); }
+LessonHost::Values TForm1::FieldValues() const {
+    return {ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number()};
+}
+
+std::array<const QLineEdit*, 3> TForm1::ValueFields() const {
+    return {ui_->vEDit, ui_->lumiquotEdit, ui_->TEDit};
+}
+
+void TForm1::ErasePicture() { Refresh(ui_->Panel1); }
+
+void TForm1::FinishLessonDrawing(Lesson lesson) {
+    finishDrawing(lesson == Lesson::Addition ? Drawing::Addition : Drawing::Zwillinge);
+}
+
+LessonHost::Lesson TForm1::LastLesson() const {
+    if (lastDrawing_ == Drawing::Zwillinge) return Lesson::Zwillinge;
+    if (lastDrawing_ == Drawing::Addition) return Lesson::Addition;
+    return Lesson::None;
+}
 
 // ---- Light-signal construction -----------------------------------------------
 // What each button draws is logic/drawing/ButtonDrawings; the methods here read
@@ -126,36 +124,28 @@ void TForm1::finishDrawing(Drawing drawing) {
     emit DrawingDone(drawing);
 }
 
-void TForm1::beginDrawing() {
-    Refresh(ui_->Panel1);
-    EventPen pen = DiagramPen();
-    drawing::DrawFrame(pen);
-}
-
 void TForm1::KSBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawKS(pen);
     finishDrawing(Drawing::KS);
 }
 
 void TForm1::W2BtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawW2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::W2);
 }
 
 void TForm1::BitBtn1Click() {
-    if (steps_ && steps_->IsOn()) {
-        steps_->Press();
-        return;
-    }
+    // While "Schrittweise zeichnen" is on, the press is its next step.
+    if (stepPress_ && stepPress_()) return;
     DrawConstruction();
 }
 
 void TForm1::DrawConstruction() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     const drawing::Construction c = drawing::DrawConstruction(
         pen, ui_->vEDit->Number(), ui_->lumiquotEdit->Number(), ui_->TEDit->Number());
@@ -177,21 +167,21 @@ void TForm1::GO() {
 }
 
 void TForm1::GleichZeitBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawGleichZeit(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichZeit);
 }
 
 void TForm1::GleichOrtBtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawGleichOrt(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::GleichOrt);
 }
 
 void TForm1::KS2BtnClick() {
-    Refresh(ui_->Panel1);
+    ErasePicture();
     EventPen pen = DiagramPen();
     drawing::DrawKS2(pen, ui_->vEDit->Number());
     finishDrawing(Drawing::KS2);

@@ -8,8 +8,10 @@
 // depends on its axes: time upwards (this build) or time to the right (the
 // horizontal build, which also replaces GO and applies its own window settings).
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 
+#include "app/teaching/LessonHost.h"
 #include "logic/drawing/ButtonDrawings.h"
 #include "platform/PaintBox.h"
 
@@ -17,10 +19,11 @@ namespace Ui {
 class TForm1;
 }
 class TInfoBox;
+class TKoordinatensystem;
 class TeachingViews;
 class TStepDrawing;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public LessonHost {
     Q_OBJECT
   public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -52,16 +55,18 @@ class TForm1 : public QMainWindow {
 
     // The end of the time axis: MinKS.y2 with time upwards, MinKS.x2 to the right.
     float TimeAxisEnd() const;
-    // BewegeZu / ZieheLinie for the event at (place, time).
-    void MoveToEvent(float place, float time);
-    void LineToEvent(float place, float time);
-    // The diagram's pen for events, onto its picture (logic/drawing).
-    EventPen DiagramPen() const;
-    // For the drawings of the tool windows: the picture erased, the grid and
-    // Einstein's world line drawn, as every drawing button begins; and the end
-    // of the drawing `drawing`, as every drawing button ends.
-    void beginDrawing();
-    void finishDrawing(Drawing drawing);
+    // The diagram's pen for events (place, time), onto its picture (logic/drawing).
+    EventPen DiagramPen() const override;
+
+    // What the lessons of "Ansicht" see of the window (LessonHost).
+    Values FieldValues() const override;
+    TimeAxis Axis() const override { return axis_; }
+    TKoordinatensystem* Diagram() const override;
+    QWidget* HostWindow() override { return this; }
+    std::array<const QLineEdit*, 3> ValueFields() const override;
+    void ErasePicture() override;
+    void FinishLessonDrawing(Lesson lesson) override;
+    Lesson LastLesson() const override;
 
   signals:
     // After each drawing button's drawing is complete (after any warning box).
@@ -98,6 +103,8 @@ class TForm1 : public QMainWindow {
     TInfoBox* infoBox_ = nullptr;
 
   private:
+    // The end of every drawing: the diagram shows `drawing`.
+    void finishDrawing(Drawing drawing);
     // Writes the construction's numbers into its fields and shows its warning.
     void showConstruction(const drawing::Construction& c);
 
@@ -106,4 +113,6 @@ class TForm1 : public QMainWindow {
     bool centred_ = false;
     TeachingViews* teaching_ = nullptr;
     TStepDrawing* steps_ = nullptr;
+    // "Zeichne" while step mode is on: shows the next step and says true.
+    std::function<bool()> stepPress_;
 };

@@ -58,3 +58,10 @@ void TScrollBar::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     DrawFocusFrame(p, this, rect());
 }
+
+void TScrollBar::MoveTo(int position) {
+    if (value() == position)
+        emit valueChanged(position);
+    else
+        setValue(position);
+}

@@ -23,6 +23,11 @@ class TScrollBar : public QScrollBar {
     QString ValueTextAt(int position) const;
     double ValueStep() const { return step_; }
 
+    // Moves the bar to `position` as the user would move it there: the bar's
+    // change comes also when it stands there already, so whatever shows its
+    // value is written by the bar's own rule.
+    void MoveTo(int position);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

@@ -178,7 +178,7 @@ QString TForm1Access::Description() const {
         }
     }
     if (form_->Teaching())
-        f.results = form_->Teaching()->ResultsLine(form_->LastDrawing()).toStdString();
+        f.results = form_->Teaching()->ResultsLine(form_->LastLesson()).toStdString();
     return QString::fromStdString(a11y::DiagramDescription(f));
 }
 

@@ -87,7 +87,7 @@ QStringList FigureCaptionOf(const TForm1& form) {
     if (zeichne && Told(ui.T_R_Edit))
         lines << QStringLiteral("Einstein empfängt: ") + Shown(ui.T_R_Edit) + QStringLiteral(" s");
     if (form.Teaching()) {
-        const QString results = form.Teaching()->ResultsLine(form.LastDrawing());
+        const QString results = form.Teaching()->ResultsLine(form.LastLesson());
         if (!results.isEmpty()) lines << results;
     }
     // A train of flashes shows with the construction's last step.

@@ -2,19 +2,16 @@
 
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "app/teaching/LessonHost.h"
 #include "app/teaching/TAdditionBox.h"
-#include "app/teaching/TeachingPen.h"
 #include "components/singedit/TSingEdit.h"
-#include "logic/physics/FlashTrain.h"
 #include "logic/physics/KCalculus.h"
-#include "logic/physics/VelocityAddition.h"
+#include "logic/text/LessonText.h"
 #include "platform/MessageDlg.h"
 #include "platform/ScrollBar.h"
 #include "ui_AdditionBox.h"
-#include "ui_Form1.h"
 
-AdditionView::AdditionView(TForm1* form, QObject* parent) : QObject(parent), form_(form) {}
+AdditionView::AdditionView(LessonHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 void AdditionView::SetOn(bool on) {
     if (on == on_) return;
@@ -27,47 +24,59 @@ void AdditionView::SetOn(bool on) {
 
 TAdditionBox* AdditionView::EnsureBox() {
     if (!box_) {
-        box_ = new TAdditionBox(form_);
+        box_ = new TAdditionBox(host_.HostWindow());
         connect(box_, &TToolBox::Closed, this, &AdditionView::BoxClosed);
         connect(box_->ui()->DreisteinBtn, &QPushButton::clicked, this,
                 &AdditionView::DrawDreistein);
+        for (const QLineEdit* f : host_.ValueFields())
+            connect(f, &QLineEdit::textChanged, this, &AdditionView::UpdateFields);
+        connect(box_->ui()->uEdit, &QLineEdit::textChanged, this, &AdditionView::UpdateFields);
+        UpdateFields();
     }
     return box_;
 }
 
-void AdditionView::SetUPosition(int position) { EnsureBox()->ui()->uScroll->setValue(position); }
+void AdditionView::SetUPosition(int position) { EnsureBox()->ui()->uScroll->MoveTo(position); }
 
-void AdditionView::DrawDreistein() {
-    const Ui::TForm1& ui = *form_->ui();
+namespace {
+// The lesson's numbers for the fields as they stand (k2 as its field holds it).
+teaching::VelocityAddition AdditionOf(const LessonHost& host, const Ui::TAdditionBox& box) {
+    const LessonHost::Values f = host.FieldValues();
+    return drawing::AdditionOn(host.DiagramPen(), f.v, f.k, box.k2Edit->Number(), f.T,
+                               box.uEdit->Number());
+}
+}  // namespace
+
+void AdditionView::UpdateFields() {
     Ui::TAdditionBox& box = *EnsureBox()->ui();
-    const float T = ui.TEDit->Number();
-    const float v = ui.vEDit->Number();
-    const float k = ui.lumiquotEdit->Number();
-    const float u = box.uEdit->Number();
-    const float end = form_->TimeAxisEnd();
-    const teaching::VelocityAddition a = teaching::VelocityAdditionOf(v, k, T, u, end);
+    // k2 written as the k field is written from v; k3 and the reception from
+    // the fields' values, as the construction computes kT.
+    box.k2Edit->setNumber(kcalc::DopplerFromSpeed(box.uEdit->Number()));
+    const teaching::VelocityAddition a = AdditionOf(host_, box);
     box.wEdit->setNumber(a.w);
     box.k3Edit->setNumber(a.k3);
-    box.DreisteinEmpfaengtEdit->setNumber(a.reception);
+    box.DreisteinEmpfaengtEdit->setNumber(
+        kcalc::ZweisteinReception(host_.FieldValues().T, box.k3Edit->Number()));
+}
 
-    // Erase, grid, the three world lines to the end of the time axis; then
-    // the flash, each part only where it ends inside the diagram.
-    form_->beginDrawing();
-    form_->zeichneZweistein();
-    TeachingPen pen(form_);
-    pen.Line(kDreisteinColor, {0.0f, 0.0f}, {kcalc::ScaledSpeed(a.w, end), end});
-    if (a.relayInside) {
-        pen.Line(clRed, {0.0f, T}, a.relay);
-        if (a.receptionInside) pen.To(a.receptionEvent);
-        pen.Tick(clBlue, teaching::TickOnZweistein(v, a.relay, kTickHalf));
-        if (a.receptionInside)
-            pen.Tick(kDreisteinColor, teaching::TickOnZweistein(a.w, a.receptionEvent, kTickHalf));
-    }
-    pen.Restore();
+void AdditionView::DrawDreistein() {
+    Ui::TAdditionBox& box = *EnsureBox()->ui();
+    UpdateFields();
+    const LessonHost::Values f = host_.FieldValues();
+    const teaching::VelocityAddition a = AdditionOf(host_, box);
 
-    if (!a.receptionInside)
-        MessageDlg(QStringLiteral("Lichtblitz wird von Dreistein nicht\r"
-                                  "innerhalb des Diagramms empfangen!"),
+    // Erase; then the grid, the three world lines (Dreistein's dashed, told
+    // apart from the light) and the flash.
+    host_.ErasePicture();
+    EventPen pen = host_.DiagramPen();
+    drawing::DrawAddition(pen, a, f.v, f.T);
+
+    const float end = pen.TimeAxisEnd();
+    if (!a.relayInside)
+        MessageDlg(QString::fromStdString(OutsideSentence("Der Empfang bei Zweistein", end)),
                    mtWarning, mbOK, 0);
-    form_->finishDrawing(TForm1::Drawing::Addition);
+    else if (!a.receptionInside)
+        MessageDlg(QString::fromStdString(OutsideSentence("Der Empfang bei Dreistein", end)),
+                   mtWarning, mbOK, 0);
+    host_.FinishLessonDrawing(LessonHost::Lesson::Addition);
 }

@@ -3,18 +3,21 @@
 // of its button "Dreistein zeichnen": the world lines of Einstein, Zweistein
 // (at v) and Dreistein (at w, u relative to Zweistein), and Einstein's flash
 // sent at T, relayed by Zweistein at once and received by Dreistein, with a
-// tick at each reception; drawn into the diagram's picture after the grid.
+// tick at each reception; drawn into the diagram's picture after the grid,
+// Dreistein's world line dashed, lines that leave the diagram up to its edge.
+// The fields follow v, k, T and u at once.
 #include <QObject>
 
+#include "logic/drawing/AdditionDrawing.h"
 #include "platform/Colors.h"
 
-class TForm1;
+class LessonHost;
 class TAdditionBox;
 
 class AdditionView : public QObject {
     Q_OBJECT
   public:
-    AdditionView(TForm1* form, QObject* parent);
+    AdditionView(LessonHost& host, QObject* parent);
 
     bool IsOn() const { return on_; }
     // The tool window; created when the command is first switched on.
@@ -22,14 +25,17 @@ class AdditionView : public QObject {
 
     // Dreistein's colour, and half the length of a reception tick in world
     // units (about 5 pixels).
-    static constexpr TColor kDreisteinColor = RGBColor(128, 0, 128);
-    static constexpr float kTickHalf = 0.25f;
+    static constexpr TColor kDreisteinColor = drawing::kDreisteinColor;
+    static constexpr float kTickHalf = drawing::kAdditionTickHalf;
 
   public slots:
     void SetOn(bool on);
     // The button's drawing, with v, k and T of the main window's fields and u
     // of the tool window's (also while the window is hidden).
     void DrawDreistein();
+    // The fields for v, k and T of the main window's fields and u of the
+    // tool window's.
+    void UpdateFields();
     // Dreistein's speed bar to `position` (u = position / 100).
     void SetUPosition(int position);
 
@@ -41,7 +47,7 @@ class AdditionView : public QObject {
     // The tool window, created hidden the first time it is needed.
     TAdditionBox* EnsureBox();
 
-    TForm1* form_;
+    LessonHost& host_;
     bool on_ = false;
     TAdditionBox* box_ = nullptr;
 };

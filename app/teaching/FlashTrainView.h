@@ -4,13 +4,14 @@
 // lines, drawn into the diagram's picture like the construction itself.
 #include <QObject>
 
-#include "app/TForm1.h"
-#include "logic/physics/FlashTrain.h"
+#include "logic/drawing/FlashTrainDrawing.h"
+
+class LessonHost;
 
 class FlashTrainView : public QObject {
     Q_OBJECT
   public:
-    FlashTrainView(TForm1* form, QObject* parent);
+    FlashTrainView(LessonHost& host, QObject* parent);
 
     bool IsOn() const { return on_; }
     // Whether the diagram shows a train of flashes now (drawn by the last
@@ -20,16 +21,18 @@ class FlashTrainView : public QObject {
     float FlashInterval() const { return interval_; }
 
     // Half the length of a reception tick, in world units (about 5 pixels).
-    static constexpr float kTickHalf = 0.25f;
+    static constexpr float kTickHalf = drawing::kFlashTickHalf;
 
   public slots:
     void SetOn(bool on) { on_ = on; }
+    // The main window's "Zeichne" has drawn its single construction: the train
+    // is drawn after it while the command is on.
+    void AddToConstruction();
+    // A drawing other than "Zeichne" is done: no train is shown any more.
+    void OtherDrawingDone() { shown_ = false; }
 
   private:
-    void ConstructionDrawn();
-    void DrawingDone(TForm1::Drawing drawing);
-
-    TForm1* form_;
+    LessonHost& host_;
     bool on_ = false;
     bool shown_ = false;
     float interval_ = 0.0f;

@@ -2,7 +2,6 @@
 
 #include <QAction>
 
-#include "app/TForm1.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/FlashTrainView.h"
 #include "app/teaching/RadarView.h"
@@ -20,33 +19,33 @@ void TeachingViews::WireToolWindow(QAction* command, View* view) {
     connect(view, &View::BoxClosed, command, [command] { command->setChecked(false); });
 }
 
-TeachingViews::TeachingViews(TForm1* form)
-    : QObject(form),
-      radar_(new RadarView(form, this)),
-      train_(new FlashTrainView(form, this)),
-      twins_(new TwinView(form, this)),
-      addition_(new AdditionView(form, this)) {
-    WireToolWindow(form->ui()->RadarLichtwege1, radar_);
-    WireToolWindow(form->ui()->Zwillinge1, twins_);
-    WireToolWindow(form->ui()->Addition1, addition_);
-    connect(form->ui()->Blitzfolge1, &QAction::toggled, train_, &FlashTrainView::SetOn);
+TeachingViews::TeachingViews(LessonHost& host, const Ui::TForm1& ui, QObject* parent)
+    : QObject(parent),
+      radar_(new RadarView(host, this)),
+      train_(new FlashTrainView(host, this)),
+      twins_(new TwinView(host, this)),
+      addition_(new AdditionView(host, this)) {
+    WireToolWindow(ui.RadarLichtwege1, radar_);
+    WireToolWindow(ui.Zwillinge1, twins_);
+    WireToolWindow(ui.Addition1, addition_);
+    connect(ui.Blitzfolge1, &QAction::toggled, train_, &FlashTrainView::SetOn);
 }
 
 bool TeachingViews::FlashTrainShown() const { return train_->FlashTrainShown(); }
 
 float TeachingViews::FlashInterval() const { return train_->FlashInterval(); }
 
-QString TeachingViews::ResultsLine(TForm1::Drawing drawing) const {
+QString TeachingViews::ResultsLine(LessonHost::Lesson lesson) const {
     const QString gap = QStringLiteral("   ");
     auto shown = [](const TSingEdit* field) { return field->text().trimmed(); };
-    if (drawing == TForm1::Drawing::Zwillinge && twins_->Box()) {
+    if (lesson == LessonHost::Lesson::Zwillinge && twins_->Box()) {
         const Ui::TZwillingeBox& b = *twins_->Box()->ui();
         return QStringLiteral("Zweistein altert um ") + shown(b.ZwillingeZweisteinEdit) +
                QStringLiteral(" s") + gap + QStringLiteral("Einstein altert um ") +
                shown(b.ZwillingeEinsteinEdit) + QStringLiteral(" s") + gap +
                QStringLiteral("Verhältnis: ") + shown(b.ZwillingeVerhaeltnisEdit);
     }
-    if (drawing == TForm1::Drawing::Addition && addition_->Box()) {
+    if (lesson == LessonHost::Lesson::Addition && addition_->Box()) {
         const Ui::TAdditionBox& b = *addition_->Box()->ui();
         return QStringLiteral("u = ") + shown(b.uEdit) + gap + QStringLiteral("w = ") +
                shown(b.wEdit) + gap + QStringLiteral("k\u2083 = ") + shown(b.k3Edit) + gap +

@@ -5,19 +5,22 @@
 #include <QObject>
 #include <QString>
 
-#include "app/TForm1.h"
+#include "app/teaching/LessonHost.h"
 
 class RadarView;
 class FlashTrainView;
 class TwinView;
 class AdditionView;
 class QAction;
+namespace Ui {
+class TForm1;
+}
 
 class TeachingViews : public QObject {
     Q_OBJECT
   public:
-    // Wires the menu's actions of `form`; a child of it.
-    explicit TeachingViews(TForm1* form);
+    // The lessons of `host`, wired to the menu's actions in its layout `ui`.
+    TeachingViews(LessonHost& host, const Ui::TForm1& ui, QObject* parent);
 
     RadarView* Radar() const { return radar_; }
     FlashTrainView* FlashTrain() const { return train_; }
@@ -31,7 +34,7 @@ class TeachingViews : public QObject {
     // For a figure's caption: the results line of a tool window's drawing (the
     // twins' ages, Dreistein's u, w, k3 and reception) as its fields show
     // them; empty for the other drawings.
-    QString ResultsLine(TForm1::Drawing drawing) const;
+    QString ResultsLine(LessonHost::Lesson lesson) const;
 
   private:
     // A checkable command that shows a view's tool window: switching it

@@ -1,19 +1,17 @@
 #include "app/teaching/TwinView.h"
 
+#include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 
-#include "app/TForm1.h"
+#include "app/teaching/LessonHost.h"
 #include "app/teaching/TZwillingeBox.h"
-#include "app/teaching/TeachingPen.h"
 #include "components/singedit/TSingEdit.h"
-#include "logic/physics/FlashTrain.h"
-#include "logic/physics/TwinJourney.h"
-#include "platform/Colors.h"
+#include "logic/text/LessonText.h"
 #include "platform/MessageDlg.h"
-#include "ui_Form1.h"
 #include "ui_ZwillingeBox.h"
 
-TwinView::TwinView(TForm1* form, QObject* parent) : QObject(parent), form_(form) {}
+TwinView::TwinView(LessonHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 void TwinView::SetOn(bool on) {
     if (on == on_) return;
@@ -26,43 +24,59 @@ void TwinView::SetOn(bool on) {
 
 TZwillingeBox* TwinView::EnsureBox() {
     if (!box_) {
-        box_ = new TZwillingeBox(form_);
+        box_ = new TZwillingeBox(host_.HostWindow());
         connect(box_, &TToolBox::Closed, this, &TwinView::BoxClosed);
         connect(box_->ui()->ReiseBtn, &QPushButton::clicked, this, &TwinView::DrawJourney);
+        // The switch redraws a journey already shown.
+        connect(box_->ui()->ZweisteinBlitzeBox, &QCheckBox::toggled, this, [this] {
+            if (host_.LastLesson() == LessonHost::Lesson::Zwillinge) DrawJourney();
+        });
+        for (const QLineEdit* f : host_.ValueFields())
+            connect(f, &QLineEdit::textChanged, this, &TwinView::UpdateFields);
+        UpdateFields();
     }
     return box_;
 }
 
-void TwinView::DrawJourney() {
-    const Ui::TForm1& ui = *form_->ui();
+namespace {
+teaching::TwinJourney JourneyOf(const LessonHost& host) {
+    const LessonHost::Values f = host.FieldValues();
+    return drawing::TwinJourneyOn(host.DiagramPen(), f.v, f.k, f.T);
+}
+}  // namespace
+
+void TwinView::UpdateFields() {
     Ui::TZwillingeBox& box = *EnsureBox()->ui();
-    const float T = ui.TEDit->Number();
-    const float v = ui.vEDit->Number();
-    const float k = ui.lumiquotEdit->Number();
-    const teaching::TwinJourney j = teaching::TwinJourneyOf(T, v, k, form_->TimeAxisEnd());
+    const teaching::TwinJourney j = JourneyOf(host_);
     box.ZwillingeZweisteinEdit->setNumber(j.zweisteinAge);
     box.ZwillingeEinsteinEdit->setNumber(j.einsteinAge);
     box.ZwillingeVerhaeltnisEdit->setNumber(j.ratio);
+    box.UmkehrXEdit->setNumber(j.turn.place);
+    box.UmkehrTEdit->setNumber(j.turn.time);
+    // The difference of the ages as the fields show them, where they show
+    // four decimals; else of the ages themselves.
+    const bool shownExactly = j.einsteinAge < 1000.0f && j.zweisteinAge < 1000.0f;
+    box.JuengerLabel->setText(QString::fromStdString(
+        YoungerSentence(shownExactly ? box.ZwillingeEinsteinEdit->Number() : j.einsteinAge,
+                        shownExactly ? box.ZwillingeZweisteinEdit->Number() : j.zweisteinAge)));
+}
 
-    // Erase, grid, Einstein's world line; then the journey, each part only
-    // where it ends inside the diagram.
-    form_->beginDrawing();
-    TeachingPen pen(form_);
-    if (j.turnInside) {
-        pen.Line(clBlue, {0.0f, 0.0f}, j.turn);
-        pen.Line(clRed, {0.0f, T}, j.turn);
-        if (j.echoInside) pen.To({0.0f, j.echo});
-        if (j.backInside) pen.Line(clBlue, j.turn, j.back);
-    }
-    for (const teaching::ClockTick& t : j.zweisteinTicks)
-        pen.Tick(clBlue, teaching::TickOnZweistein(t.velocity, t.at, kTickHalf));
-    for (const teaching::ClockTick& t : j.einsteinTicks)
-        pen.Tick(clLime, teaching::TickOnEinstein(t.at.time, kTickHalf));
-    pen.Restore();
+void TwinView::DrawJourney() {
+    Ui::TZwillingeBox& box = *EnsureBox()->ui();
+    UpdateFields();
+    const float T = host_.FieldValues().T;
+    const teaching::TwinJourney j = JourneyOf(host_);
 
-    if (!j.backInside)
-        MessageDlg(QStringLiteral("Zweistein kehrt nicht\r"
-                                  "innerhalb des Diagramms zu Einstein zurück!"),
-                   mtWarning, mbOK, 0);
-    form_->finishDrawing(TForm1::Drawing::Zwillinge);
+    // Erase; then the grid, Einstein's world line and the journey.
+    host_.ErasePicture();
+    EventPen pen = host_.DiagramPen();
+    drawing::DrawTwins(pen, j, T, box.ZweisteinBlitzeBox->isChecked());
+
+    const float end = pen.TimeAxisEnd();
+    if (!j.turnInside)
+        MessageDlg(QString::fromStdString(OutsideSentence("Zweisteins Umkehr", end)), mtWarning,
+                   mbOK, 0);
+    else if (!j.backInside)
+        MessageDlg(QString::fromStdString(OutsideSentence("Das Treffen", end)), mtWarning, mbOK, 0);
+    host_.FinishLessonDrawing(LessonHost::Lesson::Zwillinge);
 }

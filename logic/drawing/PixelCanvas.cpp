@@ -20,7 +20,23 @@ PixelCanvas::PixelCanvas(int width, int height, double ratio)
       scale_(ratio),
       deviceWidth_(std::max(DeviceEdge(width_, ratio), 0)),
       deviceHeight_(std::max(DeviceEdge(height_, ratio), 0)),
-      rgba_(std::size_t(deviceWidth_) * std::size_t(deviceHeight_) * 4u, 0xFFu) {}
+      rgba_(std::size_t(deviceWidth_) * std::size_t(deviceHeight_) * 4u, 0xFFu) {
+    Unclip();
+}
+
+void PixelCanvas::ClipTo(const PixelRect& r) {
+    const auto edge = [&](std::int64_t v) { return ratio_ == 1.0 ? v : scale_.Edge(v); };
+    clipLeft_ = std::max<std::int64_t>(edge(r.left), 0);
+    clipTop_ = std::max<std::int64_t>(edge(r.top), 0);
+    clipRight_ = std::min<std::int64_t>(edge(std::int64_t(r.right) + 1), deviceWidth_);
+    clipBottom_ = std::min<std::int64_t>(edge(std::int64_t(r.bottom) + 1), deviceHeight_);
+}
+
+void PixelCanvas::Unclip() {
+    clipLeft_ = clipTop_ = 0;
+    clipRight_ = deviceWidth_;
+    clipBottom_ = deviceHeight_;
+}
 
 void PixelCanvas::Clear(TColor background) {
     const std::uint32_t v = ValueOf(background);
@@ -61,6 +77,7 @@ std::uint32_t PixelCanvas::ValueOf(TColor c) const {
 }
 
 void PixelCanvas::Plot(int x, int y, std::uint32_t pen, TPenMode mode) {
+    if (x < clipLeft_ || x >= clipRight_ || y < clipTop_ || y >= clipBottom_) return;
     const std::size_t i = (std::size_t(y) * std::size_t(deviceWidth_) + std::size_t(x)) * 4u;
     const std::uint32_t below =
         (std::uint32_t(rgba_[i]) << 16) | (std::uint32_t(rgba_[i + 1]) << 8) | rgba_[i + 2];

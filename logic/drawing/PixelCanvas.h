@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "logic/drawing/DiagramCanvas.h"
+#include "logic/drawing/ClippingCanvas.h"
 #include "logic/mapping/DeviceLineRaster.h"
 
 struct CanvasTextItem {
@@ -21,7 +21,7 @@ struct CanvasTextItem {
     bool operator==(const CanvasTextItem&) const = default;
 };
 
-class PixelCanvas final : public DiagramCanvas {
+class PixelCanvas final : public ClippingCanvas {
   public:
     // A picture of width x height logical pixels at device pixel ratio `ratio`,
     // all white.
@@ -57,6 +57,10 @@ class PixelCanvas final : public DiagramCanvas {
     void TextAt(int x, int y, std::string_view utf8) override;
     int TextWidth(std::string_view utf8) const override;
     int TextHeight(std::string_view utf8) const override;
+    // Lines drawn after ClipTo set only pixels inside `rect` (logical pixels,
+    // edges included; at a device ratio the device pixels of those pixels).
+    void ClipTo(const PixelRect& rect) override;
+    void Unclip() override;
 
     const DrawPen& Pen() const { return pen_; }
     TColor TextColor() const { return textColor_; }
@@ -76,6 +80,8 @@ class PixelCanvas final : public DiagramCanvas {
     DrawPen pen_;
     TColor textColor_ = clBlack;
     int penX_ = 0, penY_ = 0;
+    // The device pixels lines may set: [clipLeft_, clipRight_) x [clipTop_, clipBottom_).
+    std::int64_t clipLeft_ = 0, clipTop_ = 0, clipRight_ = 0, clipBottom_ = 0;
     std::function<int(std::string_view)> textWidth_;
     int textHeight_ = 13;
     std::function<std::uint32_t(TColor)> system_;

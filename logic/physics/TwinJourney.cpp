@@ -15,13 +15,14 @@ TwinJourney TwinJourneyOf(float T, float v, float k, float end) {
     j.turn.time = kcalc::ReflectionTime(T, j.turn.place);
     j.echo = kcalc::EchoTime(T, k);
     j.back = {0.0f, j.einsteinAge};
-    j.turnInside = j.turn.time < end;
-    j.echoInside = j.turnInside && j.echo < end;
-    j.backInside = j.turnInside && j.back.time < end;
+    j.turnInside = j.turn.time <= end;
+    j.echoInside = j.turnInside && j.echo <= end;
+    j.backInside = j.turnInside && j.back.time <= end;
 
     // Zweistein's clock reads n at the fraction n / kT of the way out, and
-    // (n - kT) / kT of the way back: each leg is flown at one speed.
-    if (j.turnInside && kT > Extended(0)) {
+    // (n - kT) / kT of the way back: each leg is flown at one speed. Its
+    // events come later with every n, so the first beyond the diagram ends it.
+    if (kT > Extended(0)) {
         const Extended x = j.turn.place, t = j.turn.time;
         for (int n = 1; n <= kMaxClockTicks && Extended(n) <= Extended(2) * kT; ++n) {
             ClockTick tick{n, {}, v};
@@ -29,16 +30,18 @@ TwinJourney TwinJourneyOf(float T, float v, float k, float end) {
                 const Extended f = Extended(n) / kT;
                 tick.at = {static_cast<float>(x * f), static_cast<float>(t * f)};
             } else {
-                if (!j.backInside) break;
                 const Extended f = (Extended(n) - kT) / kT;
                 tick.at = {static_cast<float>(x - x * f),
                            static_cast<float>(t + (Extended(j.back.time) - t) * f)};
                 tick.velocity = -v;
             }
+            if (tick.at.time > end) break;
             j.zweisteinTicks.push_back(tick);
+            j.zweisteinFlashes.push_back(
+                {tick.at, {0.0f, static_cast<float>(Extended(tick.at.time) + tick.at.place)}});
         }
     }
-    for (int n = 1; n <= kMaxClockTicks && static_cast<float>(n) < end &&
+    for (int n = 1; n <= kMaxClockTicks && static_cast<float>(n) <= end &&
                     static_cast<float>(n) <= j.einsteinAge;
          ++n)
         j.einsteinTicks.push_back({n, {0.0f, static_cast<float>(n)}, 0.0f});

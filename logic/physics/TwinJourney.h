@@ -6,6 +6,7 @@
 // Pure: no Qt.
 #include <vector>
 
+#include "logic/physics/FlashTrain.h"
 #include "logic/physics/RadarCoordinates.h"
 
 namespace teaching {
@@ -25,14 +26,19 @@ struct TwinJourney {
     Event turn;          // R, as the construction computes it
     float echo;          // k*k*T: Einstein receives Zweistein's answer from R
     Event back;          // (0, einsteinAge): the meeting
-    bool turnInside;     // R lies inside the diagram (t < end)
-    bool echoInside;     // the answer reaches Einstein inside it
-    bool backInside;     // the meeting lies inside it
-    // Zweistein's clock every second of his time, on the legs drawn (the way
-    // out if R is inside, the way back if the meeting is too); Einstein's
-    // every second up to the meeting, inside the diagram.
+    // Inside the diagram means t <= end: an event on the edge is inside.
+    bool turnInside;  // R lies inside the diagram
+    bool echoInside;  // the answer reaches Einstein inside it
+    bool backInside;  // the meeting lies inside it
+    // Zweistein's clock every second of his time, up to the meeting, where it
+    // lies inside the diagram; Einstein's every second up to the meeting,
+    // inside the diagram.
     std::vector<ClockTick> zweisteinTicks;
     std::vector<ClockTick> einsteinTicks;
+    // Zweistein's own flashes, one at each of his ticks, to Einstein: from the
+    // tick's event at (x, t) to (0, t + x), where Einstein receives it (the
+    // part beyond the diagram is the drawing's to cut).
+    std::vector<Segment> zweisteinFlashes;
 };
 
 // For T, v and k as the number fields hold them and `end` the upper end of

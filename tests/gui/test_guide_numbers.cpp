@@ -111,8 +111,8 @@ void GuideNumbers::Run(const GuideCase& c) {
 const char* kFirst = "Lichtblitz wird von Zweistein nicht innerhalb des Diagramms empfangen!";
 const char* kSecond =
     "Reflektierter Lichtblitz wird von Einstein nicht innerhalb des Diagramms empfangen!";
-const char* kTwinsApart = "Zweistein kehrt nicht innerhalb des Diagramms zu Einstein zurück!";
-const char* kDreistein = "Lichtblitz wird von Dreistein nicht innerhalb des Diagramms empfangen!";
+const char* kTwinsApart = "Das Treffen liegt außerhalb des Diagramms (t > 20\u202Fs).";
+const char* kDreistein = "Der Empfang bei Dreistein liegt außerhalb des Diagramms (t > 20\u202Fs).";
 
 std::vector<GuideCase> Cases() {
     return {
@@ -236,12 +236,24 @@ std::vector<GuideCase> Cases() {
          19,
          "BitBtn1",
          {{"xEinsteinEdit", "7.6000"}, {"tEinsteinEdit", "9.5000"}}},
-        {"Exercise8Apart",
+        {"Exercise8Edge",
          80,
          0,
          20,
          "ReiseBtn",
          {{"ZwillingeEinsteinEdit", "20.0000"}},
+         nullptr,
+         -1,
+         -1,
+         nullptr,
+         nullptr,
+         "Zwillinge1"},
+        {"Exercise8Apart",
+         80,
+         0,
+         21,
+         "ReiseBtn",
+         {{"ZwillingeEinsteinEdit", "21.0000"}},
          kTwinsApart,
          -1,
          -1,
@@ -266,7 +278,10 @@ std::vector<GuideCase> Cases() {
          0,
          20,
          "DreisteinBtn",
-         {{"wEdit", "0.8000"}, {"k3Edit", "3.0001"}, {"DreisteinEmpfaengtEdit", "6.0002"}},
+         {{"wEdit", "0.8000"},
+          {"k2Edit", "1.7321"},
+          {"k3Edit", "3.0002"},
+          {"DreisteinEmpfaengtEdit", "6.0004"}},
          nullptr,
          -1,
          -1,

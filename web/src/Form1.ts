@@ -335,7 +335,15 @@ export class Form1 {
 
   private scrolled(bar: number, position: number): void {
     for (const [name, text] of Object.entries(this.core.scroll(bar, position))) this.setField(name, text);
+    if (bar < 2) this.speedBar = bar;
+    this.changed?.();
   }
+
+  // Called after a bar moved or a drawing was made (the page writes its address).
+  changed?: () => void;
+  // The bar that set v and k last (0 vScroll, 1 kScroll): the other one's
+  // position no longer stands for the fields.
+  speedBar = 0;
 
   // Draws the start picture (the grid the control draws when it is made).
   start(): void {
@@ -373,6 +381,7 @@ export class Form1 {
     }
     ++this.drawings;
     document.body.dataset.drawings = String(this.drawings);
+    this.changed?.();
   }
 
   private readout(x: number, y: number, byKey: boolean): void {

@@ -84,6 +84,24 @@ async function main(): Promise<void> {
         );
     }
   }
+  // The address follows the setting, so that a reload or a copied link shows
+  // the same drawing: the bar that set v and k, T, and the last drawing, in the
+  // command line's grid ("0.52", "2.0"); one history entry, replaced.
+  const codes = ["ks", "w2", "zeichne", "gz", "go", "ks2"];
+  form.changed = () => {
+    const q = new URLSearchParams();
+    if (version === "2") q.set("version", "2");
+    const bar = form.speedBar === 1 ? "kScroll" : "vScroll";
+    q.set(form.speedBar === 1 ? "k" : "v", (form.sliders.get(bar)!.position / 100).toFixed(2));
+    q.set("T", (form.sliders.get("TScroll")!.position / 10).toFixed(1));
+    const [button] = form.lastDrawing;
+    if (button >= 0) q.set("show", codes[button]);
+    try {
+      history.replaceState(null, "", `${location.pathname}?${q.toString()}`);
+    } catch {
+      // Some browsers keep the address of a page opened from disk.
+    }
+  };
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
   performance.mark("lumiquot-ready");
   installExtras(form, core, () => ratio, !options.error);

@@ -240,6 +240,30 @@ describe("keyboard only", () => {
   });
 });
 
+describe("the menu Hilfe", () => {
+  test("Erläuterung opens the guide beside the page, Info the About box", async () => {
+    const page = await open(browser, url(path.join(folder, "index.html"), "version=2"));
+    const layout = await page.evaluate(() => window.LUMIQUOT_LAYOUTS["2"]);
+    await page.keyboard.press("F10");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#Erluterung1", { visible: true });
+    assert.equal(await page.$eval("#Erluterung1", (e) => e.textContent), "Erläuterung");
+    const guide = browser.waitForTarget((t) => t.url().endsWith("/lumiquot-web/lumiquot.pdf"));
+    await page.click("#Erluterung1");
+    assert.ok(await guide);
+    await page.bringToFront();
+    await page.click("#Hilfe1");
+    await page.click("#Info1");
+    await page.waitForSelector("dialog#InfoBox");
+    const lines = await page.$$eval("#InfoBoxText p", (ps) => ps.map((p) => p.textContent));
+    assert.deepEqual(lines, [layout.info.product, layout.info.version, layout.info.copyright]);
+    assert.equal(layout.info.version, "Version 1.2");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => !document.querySelector("dialog#InfoBox"));
+    await page.close();
+  });
+});
+
 describe("assistive technology", () => {
   for (const version of [1, 2]) {
     test(`lumiquot${version}: every control is named as on the desktop`, async () => {
@@ -306,6 +330,39 @@ describe("the address", () => {
     assert.equal(await page.$eval("#Label10", (e) => e.textContent), "t = Rechts-Achse; x = Hoch-Achse");
     assert.equal(await page.$eval("#lumiquotEdit", (e) => e.value), "  2.0000");
     assert.equal(await page.$("dialog"), null);
+    await page.close();
+  });
+});
+
+describe("the address follows the setting", () => {
+  test("bars and buttons write it; a reload shows the same drawing", async () => {
+    const page = await open(browser, url(path.join(folder, "index.html"), "version=2&v=0.5&T=2"));
+    await page.click("#KS2Btn");
+    await page.waitForFunction(() => document.body.dataset.drawings === "1");
+    await page.focus("#vScroll");
+    await page.keyboard.press("ArrowRight");
+    await page.keyboard.press("ArrowRight");
+    await page.click("#GleichOrtBtn");
+    await page.waitForFunction(() => document.body.dataset.drawings === "2");
+    const length = await page.evaluate(() => history.length);
+    assert.equal(await page.evaluate(() => location.search), "?version=2&v=0.52&T=2.0&show=go");
+    const before = await pageDiagram(page);
+    const fields = () => page.evaluate(() => ["vEDit", "lumiquotEdit", "TEDit"].map((n) => document.getElementById(n).value));
+    const shown = await fields();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    assert.deepEqual(await fields(), shown);
+    const c = compareLines(await pageDiagram(page), before);
+    assert.equal(c.differing, 0, c.first.join("; "));
+    assert.equal(await page.evaluate(() => history.length), length, "no history entry per step");
+    // After the k bar, the address gives k: the fields' texts come back as they were.
+    await page.focus("#kScroll");
+    await page.keyboard.press("End");
+    assert.match(await page.evaluate(() => location.search), /^\?version=2&k=5\.00&T=2\.0&show=go$/);
+    const k = await fields();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === "true");
+    assert.deepEqual(await fields(), k);
     await page.close();
   });
 });
