@@ -104,7 +104,7 @@ async function main(): Promise<void> {
   };
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
   performance.mark("lumiquot-ready");
-  installExtras(form, core, () => ratio, !options.error);
+  installExtras(form, core, () => ratio);
   document.body.dataset.ready = "true";
   await pressed;
   for (const e of errors) await showDialog("Adressfehler", "Lumiquot", [e], "OK", "alertdialog");

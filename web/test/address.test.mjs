@@ -1,6 +1,7 @@
 // The address follows the setting: sliders and buttons write it (one history
-// entry for all steps), a reload draws the same, a bad parameter gives the
-// command line's German message and the start picture.
+// entry for all steps), a reload draws the same; u and the lesson views' codes
+// are read by the command line's rules; a bad parameter gives its German
+// message and the start picture.
 import assert from "node:assert/strict";
 import { after, before, describe, test } from "node:test";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
@@ -24,21 +25,31 @@ describe("the address follows the setting", { skip }, () => {
   const fields = (page) =>
     page.evaluate(() => ["vEDit", "lumiquotEdit", "TEDit"].map((id) => document.getElementById(id).value));
 
-  // [start query, steps, the address they leave]
+  // Waits until the address holds `want`: a number or text each key's value
+  // (numbers as numbers: "0.50" is 0.5), true a key that must be there, false
+  // one that must not.
+  const addressHolds = (page, want) =>
+    page.waitForFunction((want) => {
+      const q = new URLSearchParams(location.search);
+      return Object.entries(want).every(([key, value]) =>
+        value === true ? q.has(key) : value === false ? !q.has(key) : typeof value === "number" ? Number(q.get(key)) === value : q.get(key) === value,
+      );
+    }, {}, want);
+
+  // [start query, steps, what the address then holds]
   const cases = [
-    ["", async (p) => (await keys(p, "vScroll", "ArrowRight", 3), await press(p, "BitBtn1")), "?v=0.04&show=zeichne"],
-    ["?v=0.5&T=2&show=zeichne", async (p) => (await keys(p, "TScroll", "ArrowLeft", 5), await press(p, "KS2Btn")), "?v=0.5&T=1.5&show=ks2"],
+    ["", async (p) => (await keys(p, "vScroll", "ArrowRight", 3), await press(p, "BitBtn1")), { v: 0.04, k: false, show: "zeichne" }],
+    ["?v=0.5&T=2&show=zeichne", async (p) => (await keys(p, "TScroll", "ArrowLeft", 5), await press(p, "KS2Btn")), { v: 0.5, T: 1.5, show: "ks2" }],
     // k moved last: the address names k, not the v it set.
-    ["?v=0.5", async (p) => (await keys(p, "kScroll", "PageDown", 1), await press(p, "GleichOrtBtn")), null],
-    ["?version=2&k=2&show=w2", async (p) => (await keys(p, "vScroll", "End", 1), await press(p, "W2Btn")), "?version=2&v=0.99&show=w2"],
+    ["?v=0.5", async (p) => (await keys(p, "kScroll", "PageDown", 1), await press(p, "GleichOrtBtn")), { k: true, v: false, show: "go" }],
+    ["?version=2&k=2&show=w2", async (p) => (await keys(p, "vScroll", "End", 1), await press(p, "W2Btn")), { version: "2", v: 0.99, k: false, show: "w2" }],
   ];
   for (const [start, steps, expected] of cases) {
     test(`from „${start}“`, async () => {
       const page = await open(browser, fileUrl(start));
       const entries = await page.evaluate(() => history.length);
       await steps(page);
-      if (expected) await page.waitForFunction((q) => location.search === q, {}, expected);
-      else await page.waitForFunction(() => /^\?k=[\d.]+&show=go$/.test(location.search));
+      await addressHolds(page, expected);
       const address = await search(page);
       assert.equal(await page.evaluate(() => history.length), entries, "no new history entry per step");
       const drawn = [await fields(page), await canvasDigest(page)];
@@ -60,7 +71,7 @@ describe("the address follows the setting", { skip }, () => {
       await page.click("#Adressfehler .ok");
       assert.equal((await fields(page))[0].trim(), "0.5000");
       await keys(page, "TScroll", "ArrowRight", 1);
-      await page.waitForFunction(() => location.search === "?v=0.5&T=1.1");
+      await addressHolds(page, { v: 0.5, T: 1.1, show: false, u: false });
       await page.close();
     }
   });
@@ -87,7 +98,9 @@ describe("the address follows the setting", { skip }, () => {
       assert.deepEqual([await fields(page), await canvasDigest(page)], start, query);
       await page.click("#Adressfehler .ok");
       await keys(page, "TScroll", "ArrowRight", 1);
-      await page.waitForFunction(() => location.search === "?T=1.1");
+      await addressHolds(page, { T: 1.1, u: false });
+      const written = new URLSearchParams(await search(page));
+      for (const [key, value] of new URLSearchParams(query)) assert.notEqual(written.get(key), value, `${query}: ${key} kept`);
       await page.close();
     }
   });

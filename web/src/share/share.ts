@@ -1,6 +1,5 @@
 // Datei › "Link teilen" and "Als QR-Code zeigen": the address of the setting
-// (see address.ts) copied to the clipboard or shown as a QR code to scan.
-import { currentLink, followSetting } from "./address";
+// (the page writes it into the address as the setting changes) copied to the clipboard or shown as a QR code to scan.
 import { qrSvg } from "./qr";
 import { addStyle } from "./ui";
 
@@ -47,7 +46,7 @@ function qrDialog(): HTMLDialogElement {
 // Shows the link as a QR code, large: a projected code must be read from the
 // back of a classroom.
 export function showQrCode(): void {
-  const link = currentLink();
+  const link = location.href;
   const d = qrDialog();
   const img = d.querySelector("#QrBild") as HTMLImageElement;
   img.alt = "QR-Code des Links " + link;
@@ -85,7 +84,7 @@ function showLinkField(link: string): void {
 
 // Copies the link of the setting to the clipboard.
 export async function shareLink(): Promise<void> {
-  const link = currentLink();
+  const link = location.href;
   try {
     await navigator.clipboard.writeText(link);
     announceCopied(link);
@@ -96,10 +95,8 @@ export async function shareLink(): Promise<void> {
 
 let announceCopied: (link: string) => void = () => {};
 
-// The address follows the setting from now on. `addressTaken`: the page
-// opened the address's setting; `announce` tells screen readers.
-export function installShare(addressTaken: boolean, announce: (title: string, text: string) => void): void {
-  followSetting(addressTaken);
+// The dialogs' style; `announce` tells screen readers.
+export function installShare(announce: (title: string, text: string) => void): void {
   addStyle(STYLE);
   announceCopied = (link) => announce("Link teilen", "Link kopiert: " + link);
 }
