@@ -2,6 +2,7 @@
 // of lumiquot2. The address takes the command line's options v or k, T and
 // show; a bad one is reported in German and the window starts as it starts.
 import { Core } from "./Core";
+import { installExtras } from "./extras";
 import { showDialog } from "./Dialogs";
 import { Form1, kMenuHeight } from "./Form1";
 import { Layout } from "./Layout";
@@ -16,7 +17,7 @@ declare global {
 // The address's options as the command line's arguments.
 function optionArguments(params: URLSearchParams): string[] {
   const args: string[] = [];
-  for (const key of ["v", "k", "T", "show"]) for (const value of params.getAll(key)) args.push(`--${key}`, value);
+  for (const key of ["v", "k", "T", "u", "show"]) for (const value of params.getAll(key)) args.push(`--${key}`, value);
   return args;
 }
 
@@ -103,6 +104,7 @@ async function main(): Promise<void> {
   };
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
   performance.mark("lumiquot-ready");
+  installExtras(form, core, () => ratio);
   document.body.dataset.ready = "true";
   await pressed;
   for (const e of errors) await showDialog("Adressfehler", "Lumiquot", [e], "OK", "alertdialog");
