@@ -126,7 +126,8 @@ QFont FigureCaptionFont(const TForm1& form) {
     return font;
 }
 
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target) {
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target, bool equalScale) {
     return TFigure(form.ui()->MinKS->Canvas(), FigureLabelsOf(form, withCaption, target),
-                   FigureCaptionFont(form));
+                   FigureCaptionFont(form),
+                   equalScale ? EqualScaleOf(form.ui()->MinKS->Mapping()) : AxisScale{});
 }

@@ -39,5 +39,7 @@ QStringList FigureCaptionOf(const TForm1& form);
 // The caption's font: the diagram's labels' family, regular, 13 pixels.
 QFont FigureCaptionFont(const TForm1& form);
 
-// The figure of `form`'s diagram with its labels.
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target);
+// The figure of `form`'s diagram with its labels; with `equalScale` (Gleicher
+// Maßstab) its picture has one length per unit on both axes.
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target,
+                 bool equalScale = false);
