@@ -110,12 +110,20 @@ void TPictureReplay::paint(QPainter& p) const {
         p.setPen(pen);
         currentPen = pen;
     };
+    const bool scaled = scaleX_ != 1.0 || scaleY_ != 1.0;
+    const auto stretch = [this](QPointF q) { return QPointF(q.x() * scaleX_, q.y() * scaleY_); };
     const auto& ops = canvas_.ops();
     for (std::size_t k = 0; k < ops.size(); ++k) {
         const QSize clip = canvas_.keptSize(k).boundedTo(logical);
         if (const auto* line = std::get_if<CanvasLine>(&ops[k])) {
-            const std::optional<VectorLine> v = VectorLineOf(*line, clip);
+            std::optional<VectorLine> v = VectorLineOf(*line, clip);
             if (!v) continue;
+            if (scaled) {
+                const QLineF moved(stretch(v->segment.p1()), stretch(v->segment.p2()));
+                // The dash keeps its count along the line.
+                if (v->step > 0) v->step *= moved.length() / v->segment.length();
+                v->segment = moved;
+            }
             QPen pen(LineColor(*line, canvas_.background()), lineWidth_, Qt::SolidLine, Qt::FlatCap,
                      Qt::MiterJoin);
             if (v->step > 0) pen.setDashPattern({v->step / lineWidth_, v->step / lineWidth_});
@@ -137,7 +145,27 @@ void TPictureReplay::paint(QPainter& p) const {
             const QRect cell(text.pos, QSize(canvas_.textAdvance(k), fm.height()));
             // The cell is filled only where it would change something: a colour
             // other than the background's, or something drawn before below it.
-            bool fill = text.background != canvas_.background();
+            const bool coloured = text.background != canvas_.background();
+            if (scaled) {
+                // The cell as it is, with its centre where the stretch takes it.
+                const QRectF kept(QPointF(0, 0),
+                                  QSizeF(clip.width() * scaleX_, clip.height() * scaleY_));
+                const QRectF placed =
+                    QRectF(cell).translated(stretch(QRectF(cell).center()) - QRectF(cell).center());
+                bool fillHere = coloured;
+                for (const QRectF& r : drawn) fillHere = fillHere || r.intersects(placed);
+                const QRectF seen = placed.intersected(kept);
+                if (seen.isEmpty()) continue;
+                const bool cutHere = seen != placed;
+                if (cutHere) p.setClipRect(seen);
+                if (fillHere) p.fillRect(placed, ColorToQColor(text.background));
+                usePen(QPen(ColorToQColor(text.color)));
+                p.drawText(QPointF(placed.left(), placed.top() + fm.ascent()), text.text);
+                if (cutHere) p.setClipping(false);
+                drawn.push_back(placed);
+                continue;
+            }
+            bool fill = coloured;
             for (const QRectF& r : drawn) fill = fill || r.intersects(cell);
             const QRect shown = cell.intersected(clipRect);
             if (shown.isEmpty()) continue;

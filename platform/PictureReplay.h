@@ -35,6 +35,13 @@ class TPictureReplay {
     // The area filled with the picture's background before the calls are
     // drawn (the picture's own size unless set; a figure adds its caption).
     void setBackgroundArea(QSize area) { backgroundArea_ = area; }
+    // Stretches the picture about its top-left corner by `x` across and `y`
+    // down: the lines' ends move, their width and dash stay; each text keeps
+    // its size and lies with its cell's centre where that centre moves to.
+    void setAxisScale(qreal x, qreal y) {
+        scaleX_ = x;
+        scaleY_ = y;
+    }
 
     QSize size() const { return canvas_.size(); }
     // Draws the whole picture, background first, with its top-left corner at the
@@ -46,4 +53,5 @@ class TPictureReplay {
     qreal lineWidth_ = 1.0;
     bool smooth_ = false;
     std::optional<QSize> backgroundArea_;
+    qreal scaleX_ = 1.0, scaleY_ = 1.0;
 };

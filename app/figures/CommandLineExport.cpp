@@ -71,7 +71,8 @@ int ExportFigure(TForm1& form, const ExportRequest& request, const char* program
 
     const TFigure figure =
         FigureOf(form, request.caption,
-                 request.format == ExportFormat::Pdf ? FigureTarget::Page : FigureTarget::Image);
+                 request.format == ExportFormat::Pdf ? FigureTarget::Page : FigureTarget::Image,
+                 request.equalScale && request.format == ExportFormat::Pdf);
     const QString path = QString::fromStdString(request.file);
     const QByteArray bytes = EncodeFigure(figure, request.format, request.scale);
     if (const auto error = WriteFigureFile(path, bytes)) {

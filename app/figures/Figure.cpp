@@ -14,9 +14,17 @@ constexpr int kPad = 6;  // logical pixels between the figure's parts
 
 }  // namespace
 
-TFigure::TFigure(const TCanvas& canvas, FigureLabels labels, QFont font)
-    : canvas_(canvas), labels_(std::move(labels)), font_(std::move(font)), titleFont_(font_) {
-    const int width = canvas_.size().width();
+TFigure::TFigure(const TCanvas& canvas, FigureLabels labels, QFont font, AxisScale axes)
+    : canvas_(canvas),
+      labels_(std::move(labels)),
+      font_(std::move(font)),
+      titleFont_(font_),
+      axes_(axes),
+      pictureSize_(qRound(canvas_.size().width() * axes.x),
+                   qRound(canvas_.size().height() * axes.y)) {
+    // The end of the horizontal axis moves with the stretch.
+    labels_.horizontalAxisEnd = qRound(labels_.horizontalAxisEnd * axes.x);
+    const int width = pictureSize_.width();
     const int room = std::max(1, width - 2 * kPad);
     // The caption keeps within the picture's width: a line that would be
     // wider sets the whole caption smaller.
@@ -49,7 +57,7 @@ TFigure::TFigure(const TCanvas& canvas, FigureLabels labels, QFont font)
         y += fm.height();
     }
     pictureTop_ = y;
-    y += canvas_.size().height();
+    y += pictureSize_.height();
     if (!labels_.horizontalAxis.isEmpty()) {
         const int right = std::clamp(labels_.horizontalAxisEnd, 0, width);
         texts_.push_back({labels_.horizontalAxis,
@@ -78,6 +86,15 @@ TFigure::TFigure(const TCanvas& canvas, FigureLabels labels, QFont font)
 }
 
 QImage TFigure::raster(int scale) const {
+    if (axes_.x != 1.0 || axes_.y != 1.0) {
+        QImage out(size_ * scale, QImage::Format_RGB32);
+        out.setDevicePixelRatio(scale);
+        QPainter p(&out);
+        paint(p, 1.0, true);
+        p.end();
+        out.setDevicePixelRatio(1.0);
+        return out;
+    }
     QImage picture = canvas_.renderAt(scale);
     QImage out(size_ * scale, QImage::Format_RGB32);
     out.fill(ColorToQColor(canvas_.background()));
@@ -101,6 +118,8 @@ void TFigure::paint(QPainter& p, qreal lineWidth, bool smooth) const {
     p.save();
     p.translate(0, pictureTop_);
     TPictureReplay replay(canvas_);
+    replay.setAxisScale(axes_.x, axes_.y);
+    replay.setBackgroundArea(pictureSize_);
     replay.setLineWidth(lineWidth);
     replay.setSmooth(smooth);
     replay.paint(p);
@@ -118,7 +137,8 @@ void TFigure::paintTexts(QPainter& p) const {
     p.restore();
 }
 
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target) {
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target, bool equalScale) {
     return TFigure(form.ui()->MinKS->Canvas(), FigureLabelsOf(form, withCaption, target),
-                   FigureCaptionFont(form));
+                   FigureCaptionFont(form),
+                   equalScale ? EqualScaleOf(form.ui()->MinKS->Mapping()) : AxisScale{});
 }

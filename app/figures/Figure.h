@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/figures/FigureCaption.h"
+#include "logic/mapping/EqualScale.h"
 #include "platform/Canvas.h"
 
 class TFigure {
@@ -20,12 +21,17 @@ class TFigure {
     // The texts are set in `font` (the title in bold, two pixels larger); the
     // caption is made smaller, down to 10 pixels, where a line would be wider
     // than the picture.
-    TFigure(const TCanvas& canvas, FigureLabels labels, QFont font);
+    // `axes` stretches the picture about its top-left corner (Gleicher
+    // Maßstab); the labels lie around the stretched picture.
+    TFigure(const TCanvas& canvas, FigureLabels labels, QFont font, AxisScale axes = {});
 
     const TCanvas& canvas() const { return canvas_; }
     const FigureLabels& labels() const { return labels_; }
     const QStringList& caption() const { return labels_.caption; }
     const QFont& captionFont() const { return font_; }
+    const AxisScale& axisScale() const { return axes_; }
+    // The picture's size in the figure: the canvas's, stretched by axisScale().
+    QSize pictureSize() const { return pictureSize_; }
     // The whole figure in the picture's logical pixels.
     QSize size() const { return size_; }
     // Where the picture's top-left corner lies in the figure.
@@ -35,7 +41,8 @@ class TFigure {
     static constexpr int kSmallestCaptionPixels = 10;
 
     // The figure at `scale` device pixels per logical pixel: the picture is
-    // TCanvas::renderAt(scale), the texts drawn around it at that resolution.
+    // TCanvas::renderAt(scale), the texts drawn around it at that resolution
+    // (a stretched picture is drawn as vector instead).
     QImage raster(int scale) const;
     // The figure as vector, its top-left at the painter's origin, in logical
     // pixels; `lineWidth` in logical pixels, `smooth` antialiases the lines.
@@ -48,6 +55,8 @@ class TFigure {
     FigureLabels labels_;
     QFont font_;
     QFont titleFont_;
+    AxisScale axes_;
+    QSize pictureSize_;
     QSize size_;
     int pictureTop_ = 0;
     struct Placed {
@@ -58,5 +67,7 @@ class TFigure {
     std::vector<Placed> texts_;
 };
 
-// The figure of `form`'s diagram with its labels.
-TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target);
+// The figure of `form`'s diagram with its labels; with `equalScale` (Gleicher
+// Maßstab) its picture has one length per unit on both axes.
+TFigure FigureOf(const TForm1& form, bool withCaption, FigureTarget target,
+                 bool equalScale = false);

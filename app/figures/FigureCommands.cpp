@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGraphicsView>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -94,6 +95,27 @@ QCheckBox* CaptionBox(bool checked, QWidget* parent) {
     box->setObjectName(QStringLiteral("BeschriftungCheck"));
     box->setChecked(checked);
     return box;
+}
+
+QCheckBox* EqualScaleBox(bool checked, QWidget* parent) {
+    auto* box = new QCheckBox(QStringLiteral("Gleicher &Maßstab"), parent);
+    box->setObjectName(QStringLiteral("GleicherMassstabCheck"));
+    box->setToolTip(QStringLiteral("1 s so lang wie 1 Ls: das Licht läuft unter 45°"));
+    box->setChecked(checked);
+    return box;
+}
+
+// The two check boxes side by side in a row of its own under a save
+// dialog's fields.
+void AddBoxes(QFileDialog& dialog, QCheckBox* caption, QCheckBox* scale) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(caption);
+    row->addWidget(scale);
+    row->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addLayout(row, grid->rowCount(), 0, 1, -1);
+    else if (auto* box = qobject_cast<QBoxLayout*>(dialog.layout()))
+        box->addLayout(row);
 }
 
 // The controls of Qt's print preview that have no name of their own: the
@@ -188,7 +210,7 @@ void TFigureCommands::confirm(const QString& title, const QString& text) {
 TPraesentation* TFigureCommands::presentation() const { return presentation_; }
 
 TFigure TFigureCommands::makeFigure(FigureTarget target) const {
-    return FigureOf(*form_, withCaption_, target);
+    return FigureOf(*form_, withCaption_, target, target == FigureTarget::Page && equalScale_);
 }
 
 void TFigureCommands::copyFigure() {
@@ -304,12 +326,17 @@ void TFigureCommands::saveFigure() {
         if (i >= 0) dialog.setDefaultSuffix(QString::fromLatin1(kFileTypes[i].suffix));
     });
     QCheckBox* caption = CaptionBox(withCaption_, &dialog);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(caption, grid->rowCount(), 0, 1, -1);
-    else if (dialog.layout())
-        dialog.layout()->addWidget(caption);
+    // Gleicher Maßstab applies to the PDF page alone.
+    QCheckBox* scale = EqualScaleBox(equalScale_, &dialog);
+    scale->setEnabled(false);
+    AddBoxes(dialog, caption, scale);
+    connect(&dialog, &QFileDialog::filterSelected, scale, [scale, filters](const QString& f) {
+        const auto i = filters.indexOf(f);
+        scale->setEnabled(i >= 0 && kFileTypes[std::size_t(i)].format == ExportFormat::Pdf);
+    });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     withCaption_ = caption->isChecked();
+    equalScale_ = scale->isChecked();
     const QString path = dialog.selectedFiles().constFirst();
     figureFolder_.remember(path);
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
@@ -360,10 +387,11 @@ void TFigureCommands::offerPdfInstead() {
     dialog.setDirectory(figureFolder_.start());
     dialog.selectFile(QStringLiteral("Diagramm.pdf"));
     QCheckBox* caption = CaptionBox(withCaption_, &dialog);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-        grid->addWidget(caption, grid->rowCount(), 0, 1, -1);
+    QCheckBox* scale = EqualScaleBox(equalScale_, &dialog);
+    AddBoxes(dialog, caption, scale);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     withCaption_ = caption->isChecked();
+    equalScale_ = scale->isChecked();
     const QString path = dialog.selectedFiles().constFirst();
     figureFolder_.remember(path);
     // The page the printer would have got: the PDF export's A4 page.
@@ -387,15 +415,21 @@ void TFigureCommands::printFigure() {
     tab->setWindowTitle(QStringLiteral("Bild"));
     auto* layout = new QVBoxLayout(tab);
     QCheckBox* caption = CaptionBox(withCaption_, tab);
-    layout->addWidget(caption);
+    QCheckBox* scale = EqualScaleBox(equalScale_, tab);
+    auto* boxes = new QHBoxLayout;
+    boxes->addWidget(caption);
+    boxes->addWidget(scale);
+    boxes->addStretch();
+    layout->addLayout(boxes);
     // A preview of the page with the printer as chosen so far.
     auto* preview = new QPushButton(QStringLiteral("&Vorschau …"), tab);
     preview->setObjectName(QStringLiteral("VorschauBtn"));
     layout->addWidget(preview, 0, Qt::AlignLeft);
     layout->addStretch();
-    connect(preview, &QPushButton::clicked, &dialog, [this, &printer, &dialog, caption] {
-        const bool kept = withCaption_;
+    connect(preview, &QPushButton::clicked, &dialog, [this, &printer, &dialog, caption, scale] {
+        const bool kept = withCaption_, keptScale = equalScale_;
         withCaption_ = caption->isChecked();
+        equalScale_ = scale->isChecked();
         QPrintPreviewDialog view(&printer, &dialog);
         view.setObjectName(QStringLiteral("DruckvorschauDialog"));
         view.setWindowTitle(QStringLiteral("Druckvorschau"));
@@ -404,6 +438,7 @@ void TFigureCommands::printFigure() {
                 [this](QPrinter* p) { printOn(*p); });
         view.exec();
         withCaption_ = kept;
+        equalScale_ = keptScale;
     });
     dialog.setOptionTabs({tab});
     // Qt's button that chooses the file to print into says only "...".
@@ -415,10 +450,12 @@ void TFigureCommands::printFigure() {
     if (auto* sheets = tab->parentWidget() ? tab->parentWidget()->parentWidget() : nullptr)
         if (auto* tabs = qobject_cast<QTabWidget*>(sheets)) {
             QWidget::setTabOrder(tabs->tabBar(), caption);
-            QWidget::setTabOrder(caption, preview);
+            QWidget::setTabOrder(caption, scale);
+            QWidget::setTabOrder(scale, preview);
         }
     if (dialog.exec() != QDialog::Accepted) return;
     withCaption_ = caption->isChecked();
+    equalScale_ = scale->isChecked();
     printOn(printer);
 }
 

@@ -26,6 +26,10 @@ class TFigureCommands : public QObject {
     // "Mit Beschriftung" of the save and print dialogs, kept for the session.
     bool withCaption() const { return withCaption_; }
     void setWithCaption(bool on) { withCaption_ = on; }
+    // "Gleicher Maßstab" of the save (for PDF) and print dialogs, off until
+    // chosen: the page's diagram at one length per unit on both axes.
+    bool equalScale() const { return equalScale_; }
+    void setEqualScale(bool on) { equalScale_ = on; }
 
     // Writes the figure to `path`; a failure shows the error box "Fehler"
     // naming the file and the reason. Returns whether it was written.
@@ -64,6 +68,7 @@ class TFigureCommands : public QObject {
 
     TForm1* form_;
     bool withCaption_ = true;
+    bool equalScale_ = false;
     TSaveFolder figureFolder_{QStandardPaths::PicturesLocation};
     TSaveFolder worksheetFolder_{QStandardPaths::DocumentsLocation};
     std::function<bool()> printerCheck_;

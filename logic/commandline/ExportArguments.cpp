@@ -135,12 +135,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         const bool known = arg == "--export" || arg == "--v" || arg == "--k" || arg == "--T" ||
                            arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
                            arg == "--u" || arg == "--worksheet" || arg == "--kind" ||
-                           arg == "--hints" || arg == "--variant";
+                           arg == "--hints" || arg == "--variant" || arg == "--equal-scale";
         if (!known) {
             if (!arg.empty() && arg[0] == '-')
                 return Fail("Die Option " + arg +
                             " gibt es nicht; erlaubt: --export DATEI [--v V | --k K] [--T T] "
-                            "[--show WAS] [--u U] [--no-caption] [--scale N], --worksheet DATEI "
+                            "[--show WAS] [--u U] [--no-caption] [--scale N] [--equal-scale], "
+                            "--worksheet DATEI "
                             "[--v V | --k K] [--T T] [--u U] [--kind ART] [--variant A|B] "
                             "[--hints], --help, "
                             "--version.");
@@ -155,8 +156,15 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         if (arg != "--export" && arg != "--worksheet" && arg != "--kind" && sheetOnly != arg &&
             firstExportOption.empty())
             firstExportOption = arg;
-        if ((arg == "--show" || arg == "--no-caption" || arg == "--scale") && figureOnly.empty())
+        if ((arg == "--show" || arg == "--no-caption" || arg == "--scale" ||
+             arg == "--equal-scale") &&
+            figureOnly.empty())
             figureOnly = arg;
+        if (arg == "--equal-scale") {
+            if (hasValue) return Fail("Die Option --equal-scale nimmt keinen Wert.");
+            r.equalScale = true;
+            continue;
+        }
         if (arg == "--no-caption") {
             if (hasValue) return Fail("Die Option --no-caption nimmt keinen Wert.");
             r.caption = false;
@@ -296,6 +304,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         return Fail("--u gilt nur für --show addition.");
     if (scaleGiven && r.format != ExportFormat::Png)
         return Fail("--scale gilt nur für .png-Dateien; erlaubt bei .svg und .pdf: kein --scale.");
+    if (r.equalScale && r.format != ExportFormat::Pdf)
+        return Fail(
+            "--equal-scale gilt nur für .pdf-Dateien; .png und .svg zeigen das Diagramm im "
+            "Maßstab des Fensters.");
     out.action = CommandLine::Action::Export;
     return out;
 }
@@ -309,7 +321,7 @@ std::string HelpText(const std::string& program) {
            " --export DATEI [--v V | --k K] [--T T] [--show WAS]\n"
            "        " +
            indent +
-           " [--u U] [--no-caption] [--scale N]\n"
+           " [--u U] [--no-caption] [--scale N] [--equal-scale]\n"
            "       " +
            program +
            " --worksheet DATEI [--v V | --k K] [--T T] [--u U] [--kind ART]\n"
@@ -341,6 +353,8 @@ std::string HelpText(const std::string& program) {
            "                  Beschriftung\n"
            "  --scale N       Auflösung eines PNG-Bildes: 1, 2 (ohne --scale) oder 4 Pixel\n"
            "                  je Bildschirmpixel\n"
+           "  --equal-scale   Gleicher Maßstab für eine .pdf-Seite: 1 s so lang wie 1 Ls,\n"
+           "                  das Licht läuft unter 45°\n"
            "  --worksheet DATEI  schreibt ein Arbeitsblatt als PDF (A4, Aufgaben und\n"
            "                  Lösungen auf eigenen Seiten), ohne ein Fenster zu öffnen\n"
            "  --kind ART      das Arbeitsblatt: zeichne (Lichtblitz-Konstruktion, ohne\n"

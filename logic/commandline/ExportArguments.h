@@ -24,6 +24,7 @@ struct ExportRequest {
     ExportShow show = ExportShow::Zeichne;
     bool caption = true;
     int scale = 2;
+    bool equalScale = false;  // --equal-scale: the PDF page's diagram at 1 s = 1 Ls
 };
 
 // A worksheet to write (--worksheet): the scroll-bar positions as for a

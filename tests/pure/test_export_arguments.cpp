@@ -148,6 +148,12 @@ const Refused kRefused[] = {
     {"--worksheet w.pdf --hints=ja", "--hints", "keinen Wert"},
     {"--export f.png --hints", "--hints", "--worksheet"},
     {"--variant B", "--variant", "--worksheet"},
+    {"--export x.png --equal-scale", "--equal-scale", ".pdf"},
+    {"--export x.svg --equal-scale", "--equal-scale", ".pdf"},
+    {"--export x.pdf --equal-scale=ja", "--equal-scale", "keinen Wert"},
+    {"--export x.pdf --equal-scale --equal-scale", "--equal-scale", "zweimal"},
+    {"--equal-scale", "--equal-scale", "--export DATEI"},
+    {"--worksheet w.pdf --equal-scale", "--equal-scale", "nur für --export"},
 };
 
 // What a worksheet command line asks for.
@@ -238,11 +244,35 @@ TEST(CommandLineU, PositionOfDreisteinsBar) {
     }
 }
 
+// Gleicher Maßstab: off unless asked for, and then only for a PDF page, with
+// the other options of a figure kept as they are.
+TEST(CommandLineEqualScale, OnlyWhenAskedForAPdf) {
+    const struct {
+        const char* args;
+        bool equalScale;
+        bool caption;
+    } rows[] = {
+        {"--export a.pdf", false, true},
+        {"--export a.pdf --equal-scale", true, true},
+        {"--equal-scale --export=A.PDF --no-caption --show ks2", true, false},
+        {"--export a.pdf --v 0.6 --T 3 --show zwillinge --equal-scale", true, true},
+        {"--export a.png", false, true},
+        {"--export a.svg", false, true},
+    };
+    for (const auto& row : rows) {
+        const CommandLine c = ParseCommandLine(Split(row.args));
+        ASSERT_EQ(c.action, CommandLine::Action::Export) << row.args << ": " << c.error;
+        EXPECT_EQ(c.request.equalScale, row.equalScale) << row.args;
+        EXPECT_EQ(c.request.caption, row.caption) << row.args;
+    }
+}
+
 TEST(HelpText, ListsEveryOption) {
     const std::string help = HelpText("lumiquot2");
-    for (const char* option : {"Aufruf: lumiquot2", "--export DATEI", "--v V", "--k K", "--T T",
-                               "--show WAS", "--no-caption", "--scale N", "--help", "--version",
-                               ".png, .svg oder .pdf", "--u U", "zwillinge", "addition"})
+    for (const char* option :
+         {"Aufruf: lumiquot2", "--export DATEI", "--v V", "--k K", "--T T", "--show WAS",
+          "--no-caption", "--scale N", "--equal-scale", "--help", "--version",
+          ".png, .svg oder .pdf", "--u U", "zwillinge", "addition"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     // Each --show code with the button it stands for.
     for (const char* show :
