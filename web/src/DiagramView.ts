@@ -13,6 +13,10 @@ export class DiagramView {
   private texts: CanvasText[] = [];
   private ratio = 1;
   private crosshair: [number, number] | null = null;
+  // The canvas's box in page coordinates, kept between pointer moves: measuring
+  // it at each move would force the layout that the last readout made stale.
+  // The page moves the canvas only when it is fitted (setScale).
+  private box: { left: number; top: number; width: number; height: number } | null = null;
   // The last picture's drawing: redrawn whole when the ratio changes.
   private redraw: () => Drawn;
 
@@ -32,18 +36,25 @@ export class DiagramView {
     this.redraw = () => core.start();
 
     const at = (ev: PointerEvent): [number, number] => {
-      const r = this.canvas.getBoundingClientRect();
+      if (!this.box) {
+        const r = this.canvas.getBoundingClientRect();
+        this.box = { left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height };
+      }
+      const b = this.box;
       return [
-        Math.floor(((ev.clientX - r.left) * this.width) / r.width),
-        Math.floor(((ev.clientY - r.top) * this.height) / r.height),
+        Math.floor(((ev.clientX + window.scrollX - b.left) * this.width) / b.width),
+        Math.floor(((ev.clientY + window.scrollY - b.top) * this.height) / b.height),
       ];
     };
+    // Measured anew where the pointer comes in or goes down.
+    this.canvas.addEventListener("pointerenter", () => (this.box = null));
     this.canvas.addEventListener("pointermove", (ev) => {
       const [x, y] = at(ev);
       if (this.crosshair) this.setCrosshair(x, y);
       this.moved(x, y, false);
     });
     this.canvas.addEventListener("pointerdown", (ev) => {
+      this.box = null;
       const [x, y] = at(ev);
       // Keys go on from where the pointer was put down.
       this.setCrosshair(x, y);
@@ -77,6 +88,7 @@ export class DiagramView {
   private scale = 1;
   setScale(scale: number): void {
     this.scale = scale;
+    this.box = null;
   }
 
   private show(drawn: Drawn): void {
