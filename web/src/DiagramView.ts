@@ -13,10 +13,10 @@ export class DiagramView {
   private texts: CanvasText[] = [];
   private ratio = 1;
   private crosshair: [number, number] | null = null;
-  // The canvas's box in page coordinates, kept between pointer moves: measuring
-  // it at each move would force the layout that the last readout made stale.
-  // The page moves the canvas only when it is fitted (setScale).
-  private box: { left: number; top: number; width: number; height: number } | null = null;
+  // The canvas's box, kept between pointer moves: measuring it (or reading the
+  // scroll position) at each move would force the layout that the last readout
+  // made stale. The page moves the canvas only when it is fitted (setScale).
+  private box: DOMRect | null = null;
   // The last picture's drawing: redrawn whole when the ratio changes.
   private redraw: () => Drawn;
 
@@ -36,18 +36,15 @@ export class DiagramView {
     this.redraw = () => core.start();
 
     const at = (ev: PointerEvent): [number, number] => {
-      if (!this.box) {
-        const r = this.canvas.getBoundingClientRect();
-        this.box = { left: r.left + window.scrollX, top: r.top + window.scrollY, width: r.width, height: r.height };
-      }
-      const b = this.box;
+      const r = (this.box ??= this.canvas.getBoundingClientRect());
       return [
-        Math.floor(((ev.clientX + window.scrollX - b.left) * this.width) / b.width),
-        Math.floor(((ev.clientY + window.scrollY - b.top) * this.height) / b.height),
+        Math.floor(((ev.clientX - r.left) * this.width) / r.width),
+        Math.floor(((ev.clientY - r.top) * this.height) / r.height),
       ];
     };
-    // Measured anew where the pointer comes in or goes down.
+    // Measured anew where the pointer comes in or goes down, or the page scrolled.
     this.canvas.addEventListener("pointerenter", () => (this.box = null));
+    window.addEventListener("scroll", () => (this.box = null), { capture: true, passive: true });
     this.canvas.addEventListener("pointermove", (ev) => {
       const [x, y] = at(ev);
       if (this.crosshair) this.setCrosshair(x, y);
