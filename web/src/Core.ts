@@ -1,6 +1,13 @@
 // The page's view of the WebAssembly core (web/api/LumiquotWeb.cpp).
 declare const LumiquotCore: (options?: object) => Promise<CoreModule>;
 
+declare global {
+  interface Window {
+    // The core's module, compiled by the page as it loads (web/tools/assemble.py).
+    LUMIQUOT_CORE: Promise<WebAssembly.Module>;
+  }
+}
+
 interface CoreModule {
   ccall(name: string, ret: string | null, types: string[], args: unknown[]): unknown;
   HEAPU8: Uint8Array;
@@ -33,7 +40,18 @@ export class Core {
   private constructor(private readonly m: CoreModule) {}
 
   static async load(): Promise<Core> {
-    return new Core(await LumiquotCore());
+    let fail: (e: unknown) => void = () => {};
+    const failed = new Promise<never>((_, reject) => (fail = reject));
+    const m = LumiquotCore({
+      // The module the page compiled while it loaded, instantiated here.
+      instantiateWasm(imports: WebAssembly.Imports, done: (i: WebAssembly.Instance, m: WebAssembly.Module) => void) {
+        window.LUMIQUOT_CORE.then(async (module) => done(await WebAssembly.instantiate(module, imports), module)).catch(
+          fail,
+        );
+        return {};
+      },
+    });
+    return new Core(await Promise.race([m, failed]));
   }
 
   private str(name: string, types: string[], args: unknown[]): string {

@@ -13,6 +13,10 @@ export class DiagramView {
   private texts: CanvasText[] = [];
   private ratio = 1;
   private crosshair: [number, number] | null = null;
+  // The canvas's box, kept between pointer moves: measuring it (or reading the
+  // scroll position) at each move would force the layout that the last readout
+  // made stale. The page moves the canvas only when it is fitted (setScale).
+  private box: DOMRect | null = null;
   // The last picture's drawing: redrawn whole when the ratio changes.
   private redraw: () => Drawn;
 
@@ -32,18 +36,22 @@ export class DiagramView {
     this.redraw = () => core.start();
 
     const at = (ev: PointerEvent): [number, number] => {
-      const r = this.canvas.getBoundingClientRect();
+      const r = (this.box ??= this.canvas.getBoundingClientRect());
       return [
         Math.floor(((ev.clientX - r.left) * this.width) / r.width),
         Math.floor(((ev.clientY - r.top) * this.height) / r.height),
       ];
     };
+    // Measured anew where the pointer comes in or goes down, or the page scrolled.
+    this.canvas.addEventListener("pointerenter", () => (this.box = null));
+    window.addEventListener("scroll", () => (this.box = null), { capture: true, passive: true });
     this.canvas.addEventListener("pointermove", (ev) => {
       const [x, y] = at(ev);
       if (this.crosshair) this.setCrosshair(x, y);
       this.moved(x, y, false);
     });
     this.canvas.addEventListener("pointerdown", (ev) => {
+      this.box = null;
       const [x, y] = at(ev);
       // Keys go on from where the pointer was put down.
       this.setCrosshair(x, y);
@@ -77,6 +85,7 @@ export class DiagramView {
   private scale = 1;
   setScale(scale: number): void {
     this.scale = scale;
+    this.box = null;
   }
 
   private show(drawn: Drawn): void {

@@ -56,7 +56,7 @@ describe("offline", { skip }, () => {
       const cache = await caches.open(names.find((n) => n.startsWith("lumiquot-")));
       return (await cache.keys()).map((r) => new URL(r.url).pathname.slice(1)).sort();
     });
-    for (const f of ["index.html", "lumiquot.js", "lumiquot-core.js", "lumiquot.css", "lumiquot.pdf", "lumiquot.webmanifest"])
+    for (const f of ["index.html", "lumiquot.js", "lumiquot.css", "lumiquot.pdf", "lumiquot.webmanifest"])
       assert.ok(cached.includes(f), `${f} in ${cached}`);
     await server.stop();
     const response = await page.reload();

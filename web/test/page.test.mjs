@@ -164,6 +164,25 @@ describe("the readout under the pointer equals the desktop's", () => {
       await page.close();
     });
   }
+  // The page keeps the diagram's box between moves: after the window is made
+  // smaller (the page scaled down, the diagram elsewhere) and larger again,
+  // each point still reads the pixel under the pointer.
+  test("lumiquot1, while the window changes its size", async () => {
+    const page = await open(browser, url(path.join(folder, "index.html"), "v=0.6&T=2&show=ks2"), { width: 1366, height: 768 });
+    const desk = probe(1, 60, 20, "KS2Btn", kPoints);
+    let n = 0;
+    for (const [i, width, height] of [[3, 1366, 768], [5, 700, 420], [6, 700, 420], [7, 1366, 768], [8, 900, 600]]) {
+      await page.setViewport({ width, height });
+      await page.waitForFunction((w, h) => innerWidth === w && innerHeight === h, {}, width, height);
+      const box = await (await page.$("#MinKS")).boundingBox();
+      const [x, y] = kPoints[i];
+      await page.mouse.move(box.x + ((x + 0.5) * box.width) / kSize, box.y + ((y + 0.5) * box.height) / kSize);
+      await page.waitForFunction((m) => window.lumiquot.form.readouts >= m, {}, ++n);
+      const got = await page.evaluate(() => [document.getElementById("EreignisEdit").value, document.getElementById("Ereignis2Edit").value]);
+      assert.deepEqual(got, desk.readouts[i], `(${x}, ${y}) in ${width} x ${height}`);
+    }
+    await page.close();
+  });
 });
 
 describe("keyboard only", () => {
