@@ -435,8 +435,10 @@ def run_checks(s, args):
             break
     s.expect_said(said, [r"^Bild"], "[3] the sheet Bild")
     s.check("Tab", [r"Mit Beschriftung"], "[3] Tab reaches Mit Beschriftung")
+    s.check("Tab", [r"Gleicher Maßstab", r"nicht ausgewählt"],
+            "[3] Tab reaches Gleicher Maßstab, off")
     s.check("Tab", [r"Vorschau"], "[3] Tab reaches Vorschau")
-    s.check("shift+Tab", [r"Mit Beschriftung"], "[3] Shift+Tab goes back to it")
+    s.check("shift+Tab", [r"Gleicher Maßstab"], "[3] Shift+Tab goes back to it")
     s.press("Escape", settle=1.5)
 
     # [8] the About box: the last item of the last menu.
