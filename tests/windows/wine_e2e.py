@@ -377,9 +377,10 @@ def check_command_line(chk, env, exe, host, tmp):
                    % (win_pdf, want[2], got[0], got[1][:120], got[2]))
     fonts = subprocess.run(["pdffonts", os.path.join(cwd, "win.pdf")], capture_output=True,
                            text=True).stdout
-    # Through Wine's replacement the font keeps the name Arial.
+    # Through Wine's replacement the font keeps the name Arial; a sign that
+    # font lacks (the narrow no-break space before a unit) comes from DejaVu Sans.
     faces = [line.split()[0] for line in fonts.splitlines()[2:] if line.strip()]
-    chk.expect(faces and all(re.match(r"(Arial|LiberationSans)", f) for f in faces)
+    chk.expect(faces and all(re.match(r"(Arial|LiberationSans|DejaVuSans)", f) for f in faces)
                and all(" yes " in line for line in fonts.splitlines()[2:] if line.strip()),
                "the PDF embeds Arial, Liberation Sans in Wine (%s)" % faces)
 
