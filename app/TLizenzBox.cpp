@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
+#include "platform/SystemShell.h"
 #include "ui_LizenzBox.h"
 
 namespace {
@@ -11,12 +12,6 @@ namespace {
 // Where the program's source is, as the package metadata names it.
 constexpr const char* kSource = "https://github.com/lumiquot/lumiquot";
 // The Windows package has the licence texts beside the programs.
-#ifdef Q_OS_WIN
-constexpr const char* kLicenceFolder =
-    "\nDie Lizenztexte liegen im Ordner „Lizenzen“ neben dem Programm.\n";
-#else
-constexpr const char* kLicenceFolder = "";
-#endif
 
 }  // namespace
 
@@ -61,5 +56,5 @@ QString TLizenzBox::Notice(const QString& program) {
                "Sie dürfen die Qt-Bibliotheken durch eigene, verträgliche Fassungen "
                "ersetzen.\n%4")
         .arg(program, QString::fromLatin1(kSource), QString::fromLatin1(qVersion()),
-             QString::fromUtf8(kLicenceFolder));
+             QString::fromUtf8(systemshell::LicenceFolderNote()));
 }

@@ -31,6 +31,14 @@ int OpenFile(const QString& absolutePath, const std::function<void(const QString
 // without a console of its own). Call before the first output.
 void UseParentConsole();
 
+// Whether printing needs a printer set up: on Windows it does; elsewhere Qt's
+// print dialog can always print to a PDF file.
+bool PrintingNeedsAPrinter();
+
+// The sentence of the licence box that says where the licence texts lie
+// beside the program (the Windows folder ships them); empty elsewhere.
+const char* LicenceFolderNote();
+
 // The arguments after the program's name, in UTF-8 (on Windows from the wide
 // command line, whatever the system's code page).
 std::vector<std::string> Arguments(int argc, char** argv);

@@ -41,3 +41,7 @@ void Print(std::FILE* stream, const std::string& utf8) {
 }
 
 }  // namespace systemshell
+
+bool systemshell::PrintingNeedsAPrinter() { return false; }
+
+const char* systemshell::LicenceFolderNote() { return ""; }

@@ -88,3 +88,9 @@ void Print(std::FILE* stream, const std::string& utf8) {
 }
 
 }  // namespace systemshell
+
+bool systemshell::PrintingNeedsAPrinter() { return true; }
+
+const char* systemshell::LicenceFolderNote() {
+    return "\nDie Lizenztexte liegen im Ordner „Lizenzen“ neben dem Programm.\n";
+}

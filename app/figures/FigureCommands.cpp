@@ -44,6 +44,7 @@
 #include "platform/Announcer.h"
 #include "platform/MenuAccess.h"
 #include "platform/MessageDlg.h"
+#include "platform/SystemShell.h"
 #include "platform/WindowPlacement.h"
 #include "ui_Form1.h"
 
@@ -69,11 +70,8 @@ constexpr std::size_t kStandardType = 1;
 // Whether the print dialog can print at all: Qt's own dialog prints to a PDF
 // file without any printer; the Windows dialog only to a printer.
 bool PrinterThere() {
-#ifdef Q_OS_WIN
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
-#else
-    return true;
-#endif
+    return !systemshell::PrintingNeedsAPrinter() ||
+           !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
 // Qt's own save dialog with the program's German texts, whatever
