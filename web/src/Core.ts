@@ -114,6 +114,21 @@ export class Core {
     return JSON.parse(this.str("lq_parse_options", ["string"], [args.join("\n")]));
   }
 
+  // The worksheet of `kind` (lq_worksheet, web/api/WorksheetWeb.cpp).
+  worksheet(
+    kind: number,
+    hints: boolean,
+    group: number,
+    v: string,
+    k: string,
+    T: string,
+    vPosition: number,
+    uPosition: number,
+  ): import("./datei/Worksheet").Sheet {
+    const t = ["number", "number", "number", "string", "string", "string", "number", "number"];
+    return JSON.parse(this.str("lq_worksheet", t, [kind, hints ? 1 : 0, group, v, k, T, vPosition, uPosition]));
+  }
+
   describe(program: number, button: number, f: Record<string, string>, warning: number): string {
     const t = ["string", "string", "string", "string", "string", "string", "string"];
     return this.str("lq_describe", ["number", "number", ...t, "number"], [

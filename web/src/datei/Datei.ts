@@ -5,6 +5,7 @@ import { addStyle } from "../share/ui";
 import { shareLink, showQrCode } from "../share/share";
 import { canvasPng, figureCanvas, figureSvg, FigureSource } from "./Figure";
 import { addMenu, MenuCommand } from "./Menu";
+import { endWorksheetPrint, installWorksheet, worksheetDialog } from "./Worksheet";
 
 const STYLE = `
 #MainMenu1 .menu-separator { border-top: 1px solid #c8c8c8; margin: 2px 0; }
@@ -210,6 +211,7 @@ export function present(src: FigureSource): void {
 // and the link's two after them.
 export function installDatei(src: FigureSource): void {
   addStyle(STYLE);
+  installWorksheet();
   const menu = src.form.layout.menus.find((m) => m.name === "Datei1");
   const text = (name: string, fallback: string) => menu?.items.find((i) => i.name === name)?.text ?? fallback;
   const commands: MenuCommand[] = [
@@ -219,9 +221,15 @@ export function installDatei(src: FigureSource): void {
       id: "Drucken1",
       text: text("Drucken1", "Drucken …"),
       run: () => {
+        endWorksheetPrint();
         preparePrint(src);
         window.print();
       },
+    },
+    {
+      id: "Arbeitsblatt1",
+      text: text("Arbeitsblatt1", "Arbeitsblatt speichern …"),
+      run: () => worksheetDialog(src),
     },
     { id: "Praesentation1", text: text("Praesentation1", "Präsentation"), run: () => present(src) },
     { id: "LinkTeilen1", text: "Link teilen", run: () => void shareLink(), separatorBefore: true },

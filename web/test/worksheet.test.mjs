@@ -1,0 +1,325 @@
+// "Arbeitsblatt speichern" in the page against the desktop's worksheet: the
+// print page (DevTools Page.printToPDF) is two A4 pages; the results the
+// desktop's solution page shows (read from the desktop's own PDF) are all on
+// the page's second page and none on its first; the texts of both pages equal
+// the desktop's; a sheet the desktop refuses gives its message and no print
+// page; the dialog by keyboard alone, named in the accessibility tree.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, before, describe, test } from "node:test";
+import { chromiumAvailable, launch, open } from "./browser.mjs";
+import { desktopBuild } from "./desktop.mjs";
+import { fileUrl, menuCommand, showTab } from "./pages.mjs";
+
+const skip = !chromiumAvailable() && "kein Chromium";
+const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" };
+const kKinds = ["zeichne", "ks2", "zwillinge", "addition"];
+const kGroups = { A: 1, B: 2 };
+
+// A PDF page's text in the order it was drawn (pdftotext -raw), its runs of
+// white space (blanks, line breaks, the narrow no-break space) as one blank:
+// the two programs break the lines of a paragraph at other words.
+function pageText(pdf, n) {
+  const raw = execFileSync("pdftotext", ["-raw", "-f", String(n), "-l", String(n), pdf, "-"], { encoding: "utf8" });
+  return raw.replace(/[\s\u00a0\u202f]+/g, " ").trim();
+}
+
+function pdfPages(pdf) {
+  const info = execFileSync("pdfinfo", [pdf], { encoding: "utf8" });
+  const pages = Number(/^Pages:\s+(\d+)$/m.exec(info)?.[1]);
+  const [, w, h] = /^Page size:\s+([\d.]+) x ([\d.]+) pts \(A4\)/m.exec(info) ?? [];
+  return { pages, w: Number(w), h: Number(h), info };
+}
+
+// The desktop's worksheet for `c`, written by its command line.
+function desktopSheet(c, dir) {
+  const file = path.join(dir, `desktop-${c.version}-${c.kind}.pdf`);
+  const args = ["--worksheet", file, "--kind", c.kind];
+  for (const bar of ["v", "k", "T"]) if (c[bar]) args.push(`--${bar}`, c[bar]);
+  if (c.variant) args.push("--variant", c.variant);
+  if (c.hints) args.push("--hints");
+  try {
+    execFileSync(path.join(desktopBuild, "app", `lumiquot${c.version}`), args, { env, stdio: ["ignore", "pipe", "pipe"] });
+  } catch (e) {
+    return { refusal: e.stderr.toString("utf8").trim().replace(/^lumiquot[12]: /, "") };
+  }
+  return { file };
+}
+
+// The numbers with a decimal comma (each result is written with its four
+// decimals) of the solution page that the exercise page does not give.
+const numbersOf = (text) => new Set(text.match(/−?\d+,\d+/g) ?? []);
+function resultsOf(exercise, solution) {
+  const given = numbersOf(exercise);
+  return [...numbersOf(solution)].filter((n) => !given.has(n));
+}
+
+// The page's window set as the case asks, through its scroll bars (the bars
+// the address sets when the page opens).
+async function setBars(page, c) {
+  await page.evaluate(
+    ({ v, k, T }) => {
+      const { sliders } = window.lumiquot.form;
+      if (v) sliders.get("vScroll").set(Math.round(Number(v) * 100));
+      if (k) sliders.get("kScroll").set(Math.round(Number(k) * 100));
+      sliders.get("TScroll").set(Math.round(Number(T ?? "1") * 10));
+    },
+    { v: c.v, k: c.k, T: c.T },
+  );
+}
+
+// window.print() recorded instead of a print dialog: the tests print with
+// Page.printToPDF once the print page is ready.
+async function stubPrint(page) {
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => ++window.printed;
+  });
+}
+
+// Chooses the case's kind, group and formulas in the dialog, as a mouse does.
+async function chooseSheet(page, c) {
+  await menuCommand(page, "Arbeitsblatt1");
+  await page.waitForSelector("#ArbeitsblattDialog", { visible: true });
+  await page.select("#fileTypeCombo", String(kKinds.indexOf(c.kind)));
+  await page.select("#GruppeCombo", String(kGroups[c.variant] ?? 0));
+  if (c.hints) await page.click("#FormelhilfenCheck");
+  await page.click("#SpeichernBtn");
+}
+
+const active = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+
+// The accessibility tree's [role, name] of the elements with the given ids.
+async function axNames(page, ids) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1, pierce: true });
+  const byId = new Map();
+  const walk = (n) => {
+    const i = n.attributes?.indexOf("id");
+    if (i !== undefined && i >= 0) byId.set(n.attributes[i + 1], n.backendNodeId);
+    for (const c of n.children ?? []) walk(c);
+  };
+  walk(root);
+  const out = {};
+  for (const id of ids) {
+    const node = nodes.find((n) => n.backendDOMNodeId === byId.get(id));
+    out[id] = node ? [node.role?.value, node.name?.value] : null;
+  }
+  await cdp.detach();
+  return out;
+}
+
+// Each kind in both programs, with the groups and the formulas in turn. The
+// addition sheets take Dreistein's u as the desktop does before its tool
+// window is opened.
+const kSheets = [
+  { version: 1, kind: "zeichne", v: "0.5", T: "2" },
+  { version: 2, kind: "zeichne", v: "0.3", T: "4", hints: true },
+  { version: 1, kind: "ks2", k: "2" },
+  { version: 2, kind: "ks2", v: "0.4", variant: "A" },
+  { version: 1, kind: "ks2", v: "0.99", variant: "B", hints: true },
+  { version: 1, kind: "zwillinge", v: "0.6", T: "3" },
+  { version: 2, kind: "zwillinge", v: "0.8", T: "2", variant: "B", hints: true },
+  { version: 1, kind: "addition", v: "0.6", T: "2", hints: true },
+  { version: 2, kind: "addition", v: "0.5", T: "1.5", variant: "B" },
+];
+
+// Sheets the desktop refuses: their construction leaves the diagram, or
+// group B finds no other v that fits.
+const kRefused = [
+  { version: 1, kind: "zeichne", v: "0.9", T: "9" },
+  { version: 2, kind: "zeichne", v: "0.5", T: "7" },
+  { version: 1, kind: "ks2", v: "0.9" },
+  { version: 2, kind: "zwillinge", v: "0.8", T: "2.1" },
+  { version: 1, kind: "addition", v: "0.9", T: "3" },
+  { version: 2, kind: "zeichne", v: "0.9", T: "9", variant: "B" },
+];
+
+describe("Arbeitsblatt in the browser, against the desktop's worksheet", { skip }, () => {
+  let browser, dir;
+  const pages = new Map();
+  // One page for each program, opened once; the bars set for each case.
+  const pageOf = async (version) => {
+    if (!pages.has(version)) {
+      const page = await open(browser, fileUrl(version === 2 ? "?version=2" : ""));
+      await stubPrint(page);
+      pages.set(version, page);
+    }
+    // The page in front: a page behind another is not drawn.
+    await pages.get(version).bringToFront();
+    return pages.get(version);
+  };
+  before(async () => {
+    browser = await launch();
+    dir = fs.mkdtempSync(path.join(os.tmpdir(), "lumiquot-worksheet-"));
+  });
+  after(async () => {
+    await browser?.close();
+    if (dir) fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  test("each kind: two A4 pages, the results only on the second, the desktop's texts", async () => {
+    for (const c of kSheets) {
+      const name = JSON.stringify(c);
+      const desktop = desktopSheet(c, dir);
+      assert.ok(desktop.file, `${name}: the desktop refused: ${desktop.refusal}`);
+      const page = await pageOf(c.version);
+      await setBars(page, c);
+      const printed = await page.evaluate(() => window.printed);
+      await chooseSheet(page, c);
+      await page.waitForFunction((n) => window.printed > n && document.body.dataset.druck === "arbeitsblatt", {}, printed);
+      const file = path.join(dir, `page-${c.version}-${c.kind}.pdf`);
+      await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+
+      const { pages: count, w, h, info } = pdfPages(file);
+      assert.equal(count, 2, `${name}\n${info}`);
+      assert.ok(Math.abs(w - 595.28) < 1 && Math.abs(h - 841.89) < 1, `${name}\n${info}`);
+
+      const [d1, d2] = [pageText(desktop.file, 1), pageText(desktop.file, 2)];
+      const [p1, p2] = [pageText(file, 1), pageText(file, 2)];
+      const results = resultsOf(d1, d2);
+      assert.ok(results.length >= 3, `${name}: results ${results}`);
+      const [n1, n2] = [numbersOf(p1), numbersOf(p2)];
+      for (const r of results) {
+        assert.ok(!n1.has(r), `${name}: ${r} on the exercise page\n${p1}`);
+        assert.ok(n2.has(r), `${name}: ${r} not on the solution page\n${p2}`);
+      }
+      assert.equal(p1, d1, `${name}: the exercise page`);
+      assert.equal(p2, d2, `${name}: the solution page`);
+      // Before each unit the narrow no-break space, as the desktop prints it.
+      const sheet = await page.$eval("#Arbeitsblattseite", (e) => e.textContent);
+      assert.match(sheet, /\d\u202f(s|Ls)\b/, name);
+      assert.doesNotMatch(sheet, /\d (s|Ls)\b/, name);
+    }
+  });
+
+  test("a sheet the desktop refuses: its message, no print page", async () => {
+    for (const c of kRefused) {
+      const name = JSON.stringify(c);
+      const desktop = desktopSheet(c, dir);
+      assert.ok(desktop.refusal?.startsWith("Das Arbeitsblatt wird nicht geschrieben: "), `${name}: ${desktop.refusal}`);
+      const page = await pageOf(c.version);
+      await setBars(page, c);
+      const printed = await page.evaluate(() => window.printed);
+      await chooseSheet(page, c);
+      await page.waitForSelector("#ArbeitsblattWarnung", { visible: true });
+      const [title, text] = await page.evaluate(() => [
+        document.getElementById("ArbeitsblattWarnungTitel").textContent,
+        document.getElementById("ArbeitsblattWarnungText").textContent,
+      ]);
+      assert.equal(title, "Warnung", name);
+      assert.equal(text, desktop.refusal, name);
+      assert.equal(await page.evaluate(() => window.printed), printed, `${name}: printed`);
+      assert.equal(await page.evaluate(() => document.body.dataset.druck), undefined, `${name}: a print page`);
+      await page.keyboard.press("Enter");
+      await page.waitForFunction(() => !document.getElementById("ArbeitsblattWarnung"));
+      assert.equal(await active(page), "Datei1", name);
+    }
+  });
+
+  test("after the worksheet, Drucken prints the figure again", async () => {
+    const page = await pageOf(1);
+    await setBars(page, { v: "0.5", T: "2" });
+    await chooseSheet(page, { kind: "zwillinge" });
+    await page.waitForFunction(() => document.body.dataset.druck === "arbeitsblatt");
+    await menuCommand(page, "Drucken1");
+    await page.waitForFunction(() => document.body.dataset.druck === undefined);
+    const file = path.join(dir, "figure.pdf");
+    await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+    assert.equal(pdfPages(file).pages, 1);
+    const text = pageText(file, 1);
+    assert.ok(text.includes("Lumiquot (Zeit nach oben)"), text);
+    assert.ok(!text.includes("Arbeitsblatt"), text);
+  });
+
+  test("the dialog by keyboard alone: named controls, Escape cancels, the focus returns", async () => {
+    const page = await open(browser, fileUrl("?v=0.5&T=2"));
+    await stubPrint(page);
+    const command = async () => {
+      await page.keyboard.press("F10");
+      await page.keyboard.press("ArrowDown");
+      while ((await active(page)) !== "Arbeitsblatt1") await page.keyboard.press("ArrowDown");
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#ArbeitsblattDialog", { visible: true });
+    };
+    // The desktop's order: after Drucken, before Präsentation.
+    assert.deepEqual(
+      await page.$$eval("#Datei1 + [role=menu] [role=menuitem]", (items) => items.map((i) => i.id).slice(2, 5)),
+      ["Drucken1", "Arbeitsblatt1", "Praesentation1"],
+    );
+    await page.keyboard.press("F10");
+    await page.keyboard.press("ArrowDown");
+    assert.deepEqual(await axNames(page, ["Arbeitsblatt1"]), { Arbeitsblatt1: ["menuitem", "Arbeitsblatt speichern …"] });
+    await page.keyboard.press("Escape");
+    await command();
+    assert.equal(await active(page), "fileTypeCombo");
+    assert.deepEqual(
+      await axNames(page, ["ArbeitsblattDialog", "fileTypeCombo", "GruppeCombo", "FormelhilfenCheck", "SpeichernBtn", "AbbrechenBtn"]),
+      {
+        ArbeitsblattDialog: ["dialog", "Arbeitsblatt speichern"],
+        fileTypeCombo: ["combobox", "Arbeitsblatt:"],
+        GruppeCombo: ["combobox", "Gruppe:"],
+        FormelhilfenCheck: ["checkbox", "Formelhilfen"],
+        SpeichernBtn: ["button", "Speichern"],
+        AbbrechenBtn: ["button", "Abbrechen"],
+      },
+    );
+    // The desktop's choices and defaults: the S' sheet first while its tab
+    // page is shown, as at the start.
+    assert.deepEqual(
+      await page.evaluate(() => [
+        [...document.getElementById("fileTypeCombo").options].map((o) => o.text),
+        [...document.getElementById("GruppeCombo").options].map((o) => o.text),
+        document.getElementById("fileTypeCombo").value,
+        document.getElementById("GruppeCombo").value,
+        document.getElementById("FormelhilfenCheck").checked,
+      ]),
+      [
+        [
+          "Lichtblitz-Konstruktion, PDF-Dokument (*.pdf)",
+          "S'-Koordinaten ablesen, PDF-Dokument (*.pdf)",
+          "Zwillingsparadoxon, PDF-Dokument (*.pdf)",
+          "Geschwindigkeitsaddition, PDF-Dokument (*.pdf)",
+        ],
+        ["eine Gruppe", "Gruppe A", "Gruppe B (andere Werte)"],
+        "1",
+        "0",
+        false,
+      ],
+    );
+    // Tab goes through the controls in their order.
+    for (const id of ["GruppeCombo", "FormelhilfenCheck", "SpeichernBtn", "AbbrechenBtn"]) {
+      await page.keyboard.press("Tab");
+      assert.equal(await active(page), id);
+    }
+    // Escape cancels: no print page, the focus back on the menu's title.
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => !document.getElementById("ArbeitsblattDialog"));
+    assert.equal(await active(page), "Datei1");
+    assert.equal(await page.evaluate(() => [window.printed, document.body.dataset.druck].join()), "0,");
+
+    // With the first tab page shown the construction comes first; Down
+    // chooses the next kind twice, Space the formulas, Enter prints.
+    await showTab(page, "BitBtn1");
+    await command();
+    assert.equal(await page.$eval("#fileTypeCombo", (e) => e.value), "0");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    assert.equal(await page.$eval("#fileTypeCombo", (e) => e.value), "2");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Tab");
+    await page.keyboard.press("Space");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => window.printed === 1 && !document.getElementById("ArbeitsblattDialog"));
+    assert.equal(await active(page), "Datei1");
+    const sheet = await page.$eval("#Arbeitsblattseite", (e) => e.textContent);
+    assert.ok(sheet.startsWith("Arbeitsblatt: Zwillingsparadoxon"), sheet);
+    assert.ok(sheet.includes("(2kT)"), `the formulas asked for: ${sheet}`);
+    await page.close();
+  });
+});
