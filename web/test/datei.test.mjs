@@ -43,13 +43,14 @@ describe("Datei by keyboard and screen reader", { skip }, () => {
     assert.equal(await page.$eval("#Datei1", (e) => e.getAttribute("aria-expanded")), "false");
     await page.keyboard.press("ArrowDown");
     assert.equal(await active(page), "BildKopieren1");
-    const order = ["BildKopieren1", "BildSpeichern1", "Drucken1", "Praesentation1", "LinkTeilen1", "QrCode1"];
+    const order = ["BildKopieren1", "BildSpeichern1", "Drucken1", "Arbeitsblatt1", "Praesentation1", "LinkTeilen1", "QrCode1"];
     const names = await axNames(page, ["Datei1", ...order]);
     assert.deepEqual(names, {
       Datei1: ["menuitem", "Datei"],
       BildKopieren1: ["menuitem", "Bild kopieren"],
       BildSpeichern1: ["menuitem", "Bild speichern unter …"],
       Drucken1: ["menuitem", "Drucken …"],
+      Arbeitsblatt1: ["menuitem", "Arbeitsblatt speichern …"],
       Praesentation1: ["menuitem", "Präsentationsfenster"],
       LinkTeilen1: ["menuitem", "Link teilen"],
       QrCode1: ["menuitem", "Als QR-Code zeigen"],

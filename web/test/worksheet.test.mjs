@@ -9,10 +9,11 @@ import { execFileSync } from "node:child_process";
 import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
+import { pathToFileURL } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { desktopBuild } from "./desktop.mjs";
-import { fileUrl, menuCommand, showTab } from "./pages.mjs";
+import { fileUrl, kSingle, menuCommand, showTab } from "./pages.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
 const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" };
@@ -88,6 +89,121 @@ async function chooseSheet(page, c) {
   await page.select("#GruppeCombo", String(kGroups[c.variant] ?? 0));
   if (c.hints) await page.click("#FormelhilfenCheck");
   await page.click("#SpeichernBtn");
+}
+
+// The inks of the sheet's lines as the desktop prints them: Einstein,
+// Zweistein, the light, Dreistein, Zweistein's lines of equal time and place.
+const kInks = [
+  [0, 150, 0],
+  [0, 0, 255],
+  [220, 0, 0],
+  [128, 0, 128],
+  [0, 150, 170],
+  [200, 0, 200],
+];
+
+// The resolution the pages are compared at: a pixel is 0.13 mm.
+const kDpi = 200;
+const kPixelsPerMm = kDpi / 25.4;
+
+// A PDF page at kDpi (its RGB bytes), with the ink each pixel shows (its index in kInks,
+// or -1: the blends at a line's edges and every other colour are none).
+function rendered(pdf, n) {
+  // A binary PPM: "P6", width, height, 255, then the RGB bytes.
+  const ppm = execFileSync("pdftoppm", ["-r", String(kDpi), "-f", String(n), "-l", String(n), "-singlefile", pdf], {
+    maxBuffer: 1 << 26,
+  });
+  const [head, width, height] = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(ppm.subarray(0, 40).toString("latin1"));
+  const png = { width: Number(width), height: Number(height), rgb: ppm.subarray(head.length) };
+  const { rgb } = png;
+  png.inks = new Int8Array(png.width * png.height);
+  for (let i = 0; i < png.inks.length; ++i) {
+    const r = rgb[3 * i];
+    const g = rgb[3 * i + 1];
+    const b = rgb[3 * i + 2];
+    let ink = -1;
+    // White, black and the greys of the grid and the text are no ink.
+    if (Math.max(r, g, b) - Math.min(r, g, b) > 60) {
+      let least = 70 * 70;
+      for (let k = 0; k < kInks.length; ++k) {
+        const d = (r - kInks[k][0]) ** 2 + (g - kInks[k][1]) ** 2 + (b - kInks[k][2]) ** 2;
+        if (d < least) {
+          least = d;
+          ink = k;
+        }
+      }
+    }
+    png.inks[i] = ink;
+  }
+  png.frame = frameOf(png);
+  return png;
+}
+
+const inkAt = (png, x, y) => (x < 0 || y < 0 || x >= png.width || y >= png.height ? -1 : png.inks[y * png.width + x]);
+
+// The diagram's frame: the outermost rows and columns with a run of 100 mm
+// of pixels that are not light (the frame, the grid of five and the lines
+// across them; no text has one).
+function frameOf(png) {
+  const { width, height, rgb } = png;
+  const dark = new Uint8Array(width * height);
+  for (let i = 0; i < dark.length; ++i) dark[i] = rgb[3 * i] * 299 + rgb[3 * i + 1] * 587 + rgb[3 * i + 2] * 114 < 170000 ? 1 : 0;
+  const need = Math.round((width * 100) / 210);
+  // Whether a run of `need` dark pixels starts somewhere on the line of n
+  // pixels from `at`, `step` apart.
+  const run = (at, n, step) => {
+    for (let i = 0, length = 0; i < n; ++i, at += step) if ((length = dark[at] ? length + 1 : 0) >= need) return true;
+    return false;
+  };
+  let top = -1;
+  let bottom = -1;
+  let right = -1;
+  for (let y = 0; y < height; ++y)
+    if (run(y * width, width, 1)) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  for (let x = 0; x < width; ++x) if (run(top * width + x, bottom - top + 1, width)) right = x;
+  return { top, left: right - (bottom - top), side: bottom - top };
+}
+
+// For each ink, the share of its pixels in and around `a`'s diagram that have
+// a pixel of the same ink within one pixel at the same place of `b`'s, the
+// frames laid over each other (to the pixel that fits best: the frame found
+// in a raster may lie a pixel off). Not on the frame: a line along an edge
+// shows only its slivers beside the frame, which a pixel's shift of the
+// raster shows or hides.
+function inkCoverage(a, b) {
+  const [fa, fb] = [a.frame, b.frame];
+  const room = Math.round(10 * kPixelsPerMm); // the labels around the square
+  const edge = Math.round(0.75 * kPixelsPerMm);
+  const along = (d, from) => Math.abs(d) <= edge && from >= -edge && from <= fa.side + edge;
+  const pixels = [];
+  for (let y = fa.top - room; y <= fa.top + fa.side + room; ++y)
+    for (let x = fa.left - room; x <= fa.left + fa.side + room; ++x) {
+      const ink = inkAt(a, x, y);
+      const [u, w] = [x - fa.left, y - fa.top];
+      if (ink >= 0 && !(along(u, w) || along(u - fa.side, w) || along(w, u) || along(w - fa.side, u)))
+        pixels.push([x - fa.left + fb.left, y - fa.top + fb.top, ink]);
+    }
+  const hit = ([X, Y, ink], ox, oy) => {
+    for (let dy = -1; dy <= 1; ++dy) for (let dx = -1; dx <= 1; ++dx) if (inkAt(b, X + ox + dx, Y + oy + dy) === ink) return true;
+    return false;
+  };
+  // The offset that fits best, found on every eighth pixel.
+  let best = [0, 0, -1];
+  for (let oy = -1; oy <= 1; ++oy)
+    for (let ox = -1; ox <= 1; ++ox) {
+      let near = 0;
+      for (let i = 0; i < pixels.length; i += 8) if (hit(pixels[i], ox, oy)) ++near;
+      if (near > best[2]) best = [ox, oy, near];
+    }
+  const counts = kInks.map(() => [0, 0]);
+  for (const p of pixels) {
+    ++counts[p[2]][0];
+    if (hit(p, best[0], best[1])) ++counts[p[2]][1];
+  }
+  return { frames: [fa, fb], counts };
 }
 
 const active = (page) => page.evaluate(() => document.activeElement?.id ?? "");
@@ -191,6 +307,23 @@ describe("Arbeitsblatt in the browser, against the desktop's worksheet", { skip 
       }
       assert.equal(p1, d1, `${name}: the exercise page`);
       assert.equal(p2, d2, `${name}: the solution page`);
+      // The diagram's lines as the desktop's, on both pages: each ink's pixels
+      // where the desktop's are, and no more of them.
+      for (const n of [1, 2]) {
+        const [d, p] = [rendered(desktop.file, n), rendered(file, n)];
+        const there = inkCoverage(d, p);
+        const more = inkCoverage(p, d);
+        const sides = there.frames.map((f) => f.side);
+        assert.ok(Math.abs(sides[0] - sides[1]) <= 2, `${name}: the square's side on page ${n}: ${sides}`);
+        there.counts.forEach(([all, near], ink) => {
+          const [allP, nearP] = more.counts[ink];
+          const what = `${name}, page ${n}, ink ${kInks[ink]}: ${near}/${all} of the desktop's, ${nearP}/${allP} of the page's`;
+          // A tenth may differ, and some pixels of the names in the ink
+          // (each program draws its letters a little otherwise).
+          const letters = 2.5 * kPixelsPerMm ** 2;
+          assert.ok(all - near <= 0.1 * all + letters && allP - nearP <= 0.1 * allP + letters, what);
+        });
+      }
       // Before each unit the narrow no-break space, as the desktop prints it.
       const sheet = await page.$eval("#Arbeitsblattseite", (e) => e.textContent);
       assert.match(sheet, /\d\u202f(s|Ls)\b/, name);
@@ -235,6 +368,18 @@ describe("Arbeitsblatt in the browser, against the desktop's worksheet", { skip 
     const text = pageText(file, 1);
     assert.ok(text.includes("Lumiquot (Zeit nach oben)"), text);
     assert.ok(!text.includes("Arbeitsblatt"), text);
+  });
+
+  test("the single lumiquot.html prints the worksheet too", async () => {
+    const page = await open(browser, pathToFileURL(kSingle).href + "?v=0.5&T=2");
+    await stubPrint(page);
+    await chooseSheet(page, { kind: "addition" });
+    await page.waitForFunction(() => window.printed === 1 && document.body.dataset.druck === "arbeitsblatt");
+    const file = path.join(dir, "single.pdf");
+    await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+    assert.equal(pdfPages(file).pages, 2);
+    assert.ok(pageText(file, 2).startsWith("Lösungen: Geschwindigkeitsaddition"), pageText(file, 2));
+    await page.close();
   });
 
   test("the dialog by keyboard alone: named controls, Escape cancels, the focus returns", async () => {
