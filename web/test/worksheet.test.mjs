@@ -235,7 +235,7 @@ async function axNames(page, ids) {
 // window is opened.
 const kSheets = [
   { version: 1, kind: "zeichne", v: "0.5", T: "2" },
-  { version: 2, kind: "zeichne", v: "0.3", T: "4", hints: true },
+  { version: 2, kind: "zeichne", v: "0.3", T: "4" },
   { version: 1, kind: "ks2", k: "2" },
   { version: 2, kind: "ks2", v: "0.4", variant: "A" },
   { version: 1, kind: "ks2", v: "0.99", variant: "B", hints: true },

@@ -33,12 +33,14 @@ const STYLE = `
 #ArbeitsblattDialog .zeile { display: grid; grid-template-columns: auto 1fr; gap: 6px 8px; align-items: center; }
 #ArbeitsblattDialog .hinweis { margin: 8px 0 0 0; color: #333; }
 #ArbeitsblattDialog .knoepfe { margin-top: 12px; display: flex; gap: 8px; justify-content: flex-end; }
-/* Laid out where it is not seen, so that its lines can be measured. */
+/* Laid out where it is not seen, so that its lines can be measured. The
+   line's height is the sheet font's line spacing, also where a sign comes
+   from another font (k₂, the narrow space), as on the desktop. */
 #Arbeitsblattseite { position: absolute; left: -10000px; top: 0; visibility: hidden; }
 #Arbeitsblattseite .blatt { position: relative; width: ${kAreaWidthMm}mm; height: ${kAreaHeightMm}mm;
   overflow: hidden; color: #000; background: #fff; }
 #Arbeitsblattseite .blatt + .blatt { break-before: page; }
-#Arbeitsblattseite p { margin: 0; line-height: normal; white-space: pre-wrap; }
+#Arbeitsblattseite p { margin: 0; line-height: 1.149; white-space: pre-wrap; }
 #Arbeitsblattseite .titel { font-size: 16pt; font-weight: bold; margin-bottom: 3mm; }
 #Arbeitsblattseite .kopf { font-size: 11pt; margin-bottom: 2mm; }
 #Arbeitsblattseite .frage { font-size: 11pt; }
