@@ -2,8 +2,10 @@
 // print page (DevTools Page.printToPDF) is two A4 pages; the results the
 // desktop's solution page shows (read from the desktop's own PDF) are all on
 // the page's second page and none on its first; the texts of both pages equal
-// the desktop's; a sheet the desktop refuses gives its message and no print
-// page; the dialog by keyboard alone, named in the accessibility tree.
+// the desktop's, and so do the diagram's line pixels; a sheet the desktop
+// refuses gives its message and no print page; the figure prints again after
+// the sheet; the single file prints it too; the dialog by keyboard alone,
+// named in the accessibility tree.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
