@@ -20,11 +20,19 @@ const kBars = ["vScroll", "kScroll", "TScroll"];
 // What a view of the menu "Ansicht" adds to the window's drawing buttons:
 // before a press, `intercept` may take it over (true: handled, nothing else
 // drawn); after the button's drawing, inside it, `after` may add to the
-// picture (it is drawn again with it when the picture is redrawn) and give
-// the labels then on it; `describe` may give the words for the drawing.
+// picture and give the labels then on it. The picture is drawn again when
+// the page's scale changes: `after` is called again then, with the values of
+// the press and `again` true. `describe` may give the words for the drawing.
+export interface PressValues {
+  v: string;
+  k: string;
+  T: string;
+  again: boolean;
+}
+
 export interface PressHook {
   intercept?(button: number): boolean;
-  after?(button: number, drawn: Drawn): Drawn | void;
+  after?(button: number, drawn: Drawn, press: PressValues): Drawn | void;
   describe?(button: number, fields: Record<string, string>, warning: number): string | undefined;
 }
 
@@ -72,6 +80,8 @@ export class Form1 {
   readonly resized: ((s: number) => void)[] = [];
   // The view whose drawing the diagram shows (null: a button's or none).
   lastView: ShownView | null = null;
+  // Whether the construction shown has the flash train of "Blitzfolge".
+  trainShown = false;
   // The buttons of the views' panels that describe their drawing.
   private readonly viewButtons = new Set<HTMLElement>();
 
@@ -389,9 +399,11 @@ export class Form1 {
   async press(button: number): Promise<void> {
     for (const h of this.pressHooks) if (h.intercept?.(button)) return;
     const v = this.field("vEDit"), k = this.field("lumiquotEdit"), T = this.field("TEDit");
+    let again = false;
     const drawn: Drawn = this.diagram.draw(() => {
       let d = this.core.press(button, v, k, T);
-      for (const h of this.pressHooks) d = h.after?.(button, d) ?? d;
+      for (const h of this.pressHooks) d = h.after?.(button, d, { v, k, T, again }) ?? d;
+      again = true;
       return d;
     });
     let warning = 0;
@@ -431,6 +443,7 @@ export class Form1 {
     this.lastButton = -1;
     this.lastWarning = 0;
     this.lastView = view;
+    this.trainShown = false;
     this.viewButtons.add(view.button);
     return drawn;
   }

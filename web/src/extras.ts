@@ -3,6 +3,7 @@
 // register themselves before it, and the offline cache when the page comes
 // from a web server.
 import { installAnsicht } from "./ansicht/Ansicht";
+import { installLessons } from "./ansicht/Lessons";
 import { Core } from "./Core";
 import { installDatei } from "./datei/Datei";
 import { Form1 } from "./Form1";
@@ -13,6 +14,7 @@ export function installExtras(form: Form1, core: Core, ratio: () => number): voi
   installShare((title, text) => form.announcer.announce(title, text));
   installDatei({ form, core, ratio });
   // The views of "Ansicht", one line each, then the menu with their commands.
+  installLessons(form, core);
   installAnsicht(form);
   registerOffline();
 }
