@@ -1,7 +1,8 @@
 // What the desktop window shows for a lesson of the menu "Ansicht", for the
 // page's tests: the bars set, the lesson switched on by its command (its tool
 // window opened), its controls set, its button pressed. Writes JSON: the tool
-// window's field and label texts, the warnings' texts and, with FILE.png, the
+// window's field and label texts, the warnings' texts, the diagram's long
+// description (what a screen reader is told of the drawing) and, with FILE.png, the
 // figure of the picture without caption at SCALE, as --export writes it.
 //   lumiquot_web_lesson_probe 1|2 VPOS TPOS LESSON [UPOS] [FLASHES] [FILE.png SCALE]
 //   LESSON: zwillinge (FLASHES 0|1 the box "Zweisteins Blitze zeigen"),
@@ -19,6 +20,7 @@
 #include <QSaveFile>
 #include <QScrollBar>
 #include <cstdio>
+#include <utility>
 
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
@@ -29,6 +31,7 @@
 #include "app/teaching/TZwillingeBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "app/teaching/TwinView.h"
+#include "components/Ks/KsAccessible.h"
 #include "platform/MessageDlg.h"
 #include "platform/ScrollBar.h"
 #include "ui_AdditionBox.h"
@@ -69,8 +72,15 @@ int main(int argc, char** argv) {
         warnings.append(msg);
         return mrOk;
     });
-    ui->vScroll->setValue(QByteArray(argv[2]).toInt());
-    ui->TScroll->setValue(QByteArray(argv[3]).toInt());
+    // Each bar moved to its position from a neighbouring one, so that its
+    // field holds what the bar writes (the window's start texts are not all
+    // those of its bars' start positions).
+    for (auto [bar, arg] : {std::pair<QScrollBar*, const char*>{ui->vScroll, argv[2]},
+                            std::pair<QScrollBar*, const char*>{ui->TScroll, argv[3]}}) {
+        const int position = QByteArray(arg).toInt();
+        bar->setValue(position == bar->minimum() ? position + 1 : position - 1);
+        bar->setValue(position);
+    }
     const QByteArray lesson = argv[4];
     const int u = argc > 5 ? QByteArray(argv[5]).toInt() : 1;
     const bool flashes = argc > 6 && QByteArray(argv[6]) == "1";
@@ -96,6 +106,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     out["warnings"] = warnings;
+    out["description"] = LongDescription(ui->MinKS);
     SetMessageSink({});
     if (argc > 8) {
         const TFigure figure = FigureOf(*form, false, FigureTarget::Image, false);
