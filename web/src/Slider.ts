@@ -45,6 +45,9 @@ export class Slider {
     this.element = e;
 
     e.addEventListener("keydown", (ev) => this.key(ev));
+    // A finger's drag is the bar's alone: without this, the browser takes it
+    // for the start of a scroll gesture and drops the next tap elsewhere.
+    e.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
     less.addEventListener("pointerdown", (ev) => {
       ev.preventDefault();
       e.focus();

@@ -290,12 +290,12 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     await page.waitForSelector("#ZwillingeBox", { visible: true });
     assert.equal(await page.$eval("#Ansage", (e) => e.textContent), "Zwillingsparadoxon geöffnet: F6 wechselt zwischen den Fenstern.");
     // The focus is in the panel, on its first stop; Tab goes through its stops.
-    const order = [];
-    for (let i = 0; i < 9; ++i) {
-      order.push(await page.evaluate(() => document.activeElement.id));
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 7; ++i) {
       await page.keyboard.press("Tab");
+      order.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(order.slice(0, 8), [
+    assert.deepEqual(order, [
       "ReiseBtn", "ZweisteinBlitzeBox", "ZwillingeZweisteinEdit", "ZwillingeEinsteinEdit", "ZwillingeVerhaeltnisEdit",
       "UmkehrXEdit", "UmkehrTEdit", "ZwillingeBoxSchliessen",
     ]);
@@ -358,8 +358,9 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
   });
 
   test("the accessibility tree names the panels' controls as the desktop does", async () => {
-    const page = await open(browser, fileUrl("?v=0.6&T=3&show=zwillinge"));
-    await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
+    // Before a drawing, whose words then describe its button.
+    const page = await open(browser, fileUrl("?v=0.6&T=3"));
+    await switchOn(page, "Zwillinge1");
     await switchOn(page, "Addition1");
     const layout = await page.evaluate(() => window.LUMIQUOT_LAYOUTS["1"].toolWindows);
     const roles = { QPushButton: "button", QCheckBox: "checkbox", TSingEdit: "textbox", QLineEdit: "textbox", TScrollBar: "slider" };
@@ -466,8 +467,6 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     await page.waitForSelector("#ZwillingeBox", { visible: true });
     await drawn(page, () => tap("#ReiseBtn"));
     assert.equal(await page.evaluate(() => window.lumiquot.form.lastView?.id), "Zwillinge1");
-    // The picture at this scale is the desktop's drawing: the same as at 1x
-    // where the page's ratio is 1, else compared at its own size below.
     const ratio = await page.evaluate(() => window.lumiquot.ratio());
     report.push(`touch at 768 x 1024 (ratio ${ratio}): menu, uScroll dragged to 99, DreisteinBtn and ReiseBtn tapped`);
     await tap("#ZwillingeBoxSchliessen");
@@ -511,12 +510,12 @@ describe("a lesson's figure", { skip }, () => {
         env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" },
         stdio: "ignore",
       });
-      const want = svgTexts(fs.readFileSync(file, "utf8"));
-      const mine = svgTexts(got);
-      // The figure's own texts (title, axis names, caption) come last in both.
-      const n = 5;
-      assert.deepEqual(mine.slice(-n), want.slice(-n));
-      assert.ok(mine.some((t) => t.includes(args.at(-1) === "zwillinge" ? "Zwillingsparadoxon" : "Geschwindigkeitsaddition")));
+      // The texts in their order; the desktop writes a character its font
+      // lacks (the subscript of k₃) as a text of its own.
+      const want = svgTexts(fs.readFileSync(file, "utf8")).join("\n").replace(/\n(₃)\n/g, "$1");
+      const mine = svgTexts(got).join("\n");
+      assert.equal(mine, want);
+      assert.ok(mine.includes(args.at(-1) === "zwillinge" ? "Zwillingsparadoxon" : "Geschwindigkeitsaddition"));
       fs.rmSync(path.join(dir, "Diagramm.svg"));
       await cdp.detach();
       await page.close();

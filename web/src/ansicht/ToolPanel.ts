@@ -88,7 +88,8 @@ export class ToolPanel {
     // Where the focus goes back to: where it was before it came in.
     root.addEventListener("focusin", (ev) => {
       const from = ev.relatedTarget as HTMLElement | null;
-      if (from && root.contains(from)) return;
+      // Within the panel, or back from a box it opened (a warning): no new way back.
+      if (from && (root.contains(from) || from.closest("dialog"))) return;
       this.back = from && !from.closest("[role=menu]") ? from : focusBeforeMenu();
     });
     document.body.appendChild(root);
