@@ -77,16 +77,18 @@ function rectsOverlap(a, b) {
   return Math.min(a.right, b.right) > Math.max(a.left, b.left) && Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top);
 }
 
+// The comparisons, for the stage's report.
+after(() => {
+  if (process.env.LUMIQUOT_WEB_REPORT) fs.appendFileSync(process.env.LUMIQUOT_WEB_REPORT, report.join("\n") + "\n");
+});
+
 describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
   let browser;
   const pages = {};
   before(async () => {
     browser = await launch();
   });
-  after(async () => {
-    await browser?.close();
-    if (process.env.LUMIQUOT_WEB_REPORT) fs.appendFileSync(process.env.LUMIQUOT_WEB_REPORT, report.join("\n") + "\n");
-  });
+  after(() => browser?.close());
   // One page per program for the table, kept from row to row; in front, where
   // its frames are drawn (the waits poll at each frame).
   async function pageOf(version) {
