@@ -491,6 +491,23 @@ describe("a lesson's figure", { skip }, () => {
   const svgTexts = (svg) =>
     [...svg.matchAll(/<text\b[^>]*>([^<]*)<\/text>/g)].map((m) => m[1].replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"'));
 
+  // "Bild speichern unter" as SVG: the saved file's texts in their order.
+  async function savedSvgTexts(page) {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve) => cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()));
+    await menuCommand(page, "BildSpeichern1");
+    await page.waitForSelector("#BildSpeichernDialog", { visible: true });
+    await page.click("#TypSvg");
+    await page.click("#SpeichernBtn");
+    await done;
+    await cdp.detach();
+    const file = path.join(dir, "Diagramm.svg");
+    const texts = svgTexts(fs.readFileSync(file, "utf8"));
+    fs.rmSync(file);
+    return texts;
+  }
+
   for (const [version, query, args] of [
     [1, "v=0.6&T=3&show=zwillinge", ["--v", "0.6", "--T", "3", "--show", "zwillinge"]],
     [2, "version=2&v=0.3&T=2&u=0.3&show=addition", ["--v", "0.3", "--T", "2", "--u", "0.3", "--show", "addition"]],
@@ -498,15 +515,7 @@ describe("a lesson's figure", { skip }, () => {
     test(`Bild speichern saves the ${args.at(-1)} drawing with the desktop's title and results (lumiquot${version})`, async () => {
       const page = await open(browser, fileUrl(`?${query}`));
       await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
-      const cdp = await page.createCDPSession();
-      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
-      const done = new Promise((resolve) => cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()));
-      await menuCommand(page, "BildSpeichern1");
-      await page.waitForSelector("#BildSpeichernDialog", { visible: true });
-      await page.click("#TypSvg");
-      await page.click("#SpeichernBtn");
-      await done;
-      const got = fs.readFileSync(path.join(dir, "Diagramm.svg"), "utf8");
+      const mine = (await savedSvgTexts(page)).join("\n");
       const file = path.join(dir, `desktop-${version}.svg`);
       execFileSync(path.join(desktopBuild, "app", `lumiquot${version}`), ["--export", file, ...args], {
         env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" },
@@ -515,12 +524,23 @@ describe("a lesson's figure", { skip }, () => {
       // The texts in their order; the desktop writes a character its font
       // lacks (the subscript of k₃) as a text of its own.
       const want = svgTexts(fs.readFileSync(file, "utf8")).join("\n").replace(/\n(₃)\n/g, "$1");
-      const mine = svgTexts(got).join("\n");
       assert.equal(mine, want);
       assert.ok(mine.includes(args.at(-1) === "zwillinge" ? "Zwillingsparadoxon" : "Geschwindigkeitsaddition"));
-      fs.rmSync(path.join(dir, "Diagramm.svg"));
-      await cdp.detach();
       await page.close();
     });
   }
+
+  test("Bild speichern after Blitzfolge: the desktop's title and the train's caption line", async () => {
+    const page = await open(browser, fileUrl("?v=0.5&T=2"));
+    await page.click("#Ansicht1");
+    await page.click("#Blitzfolge1");
+    await drawn(page, () => page.$eval("#BitBtn1", (b) => b.click()));
+    const texts = await savedSvgTexts(page);
+    const desk = lessonProbe(1, 50, 20, "blitzfolge");
+    // Title, the axes' names, then the caption's lines, last.
+    const figure = texts.slice(-(desk.caption.length + 3));
+    assert.equal(figure[0], desk.title);
+    assert.deepEqual(figure.slice(3), desk.caption);
+    await page.close();
+  });
 });
