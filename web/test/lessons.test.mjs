@@ -258,8 +258,10 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
     // A bad u is the command line's message.
     const page = await open(browser, fileUrl("?u=1.5&show=addition"));
     await page.waitForSelector("dialog#Adressfehler");
-    const said = await page.$eval("#AdressfehlerText", (e) => e.textContent);
-    assert.equal(`u: ${said}`.includes(commandLineMessage(1, ["--u", "1.5", "--show", "addition"])), true, said);
+    assert.equal(
+      await page.$eval("#AdressfehlerText", (e) => e.textContent),
+      commandLineMessage(1, ["--u", "1.5", "--show", "addition"]),
+    );
     await page.close();
   });
 });
