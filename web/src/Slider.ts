@@ -101,6 +101,14 @@ export class Slider {
     this.changed(p);
   }
 
+  // Moves to `position` as the desktop's MoveTo: the change handler runs also
+  // when the bar stands there already, so that its field is written by its rule.
+  moveTo(position: number): void {
+    const p = Math.max(this.rules.min, Math.min(this.rules.max, position));
+    if (p !== this.value) this.set(p);
+    else this.changed(p);
+  }
+
   private key(ev: KeyboardEvent): void {
     const r = this.rules;
     const to: Record<string, number> = {

@@ -11,10 +11,11 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { compareLines, pageDiagram } from "./compare.mjs";
 import { commandLineMessage, desktopBuild, exportedDiagram, lessonProbe } from "./desktop.mjs";
-import { fileUrl, menuCommand, showTab } from "./pages.mjs";
+import { fileUrl, kSingle, menuCommand, showTab } from "./pages.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
 const report = [];
@@ -230,12 +231,13 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
     assert.equal(c.differing, 0, c.first.join("; "));
   });
 
-  test("the address restores zwillinge and addition, and follows them", async () => {
-    for (const [version, query, lesson, u] of [
-      [1, "v=0.6&T=3&show=zwillinge", "zwillinge", 1],
-      [2, "version=2&v=0.3&T=2&u=0.3&show=addition", "addition", 30],
+  test("the address restores zwillinge and addition, and follows them (the folder and the single file)", async () => {
+    for (const [version, query, lesson, u, file] of [
+      [1, "v=0.6&T=3&show=zwillinge", "zwillinge", 1, fileUrl()],
+      [2, "version=2&v=0.3&T=2&u=0.3&show=addition", "addition", 30, fileUrl()],
+      [1, "v=0.45&T=1.5&u=0.75&show=addition", "addition", 75, pathToFileURL(kSingle).href],
     ]) {
-      const page = await open(browser, fileUrl(`?${query}`));
+      const page = await open(browser, `${file}?${query}`);
       await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
       const vPos = Number(/v=([\d.]+)/.exec(query)[1]) * 100, tPos = Number(/T=([\d.]+)/.exec(query)[1]) * 10;
       const desk = lessonProbe(version, Math.round(vPos), Math.round(tPos), lesson, { u, scale: 1 });
@@ -249,7 +251,7 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
       // The address the page writes holds the drawing and Dreistein's u.
       const params = new URLSearchParams(await page.evaluate(() => location.search));
       assert.equal(params.get("show"), lesson);
-      if (lesson === "addition") assert.equal(params.get("u"), "0.30");
+      if (lesson === "addition") assert.equal(params.get("u"), (u / 100).toFixed(2));
       // Another drawing takes the show code back.
       await drawn(page, () => page.$eval("#KSBtn", (b) => b.click()));
       assert.equal(new URLSearchParams(await page.evaluate(() => location.search)).get("show"), "ks");
