@@ -444,6 +444,27 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     });
   }
 
+  test("a panel moved by its title bar stays where it was left, inside the view", async () => {
+    const page = await open(browser, fileUrl("?v=0.6&T=3"));
+    await switchOn(page, "Zwillinge1");
+    const box = () => page.$eval("#ZwillingeBox", (e) => e.getBoundingClientRect().toJSON());
+    const from = await box();
+    const title = await page.$eval("#ZwillingeBoxTitel", (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.move(title.x + 20, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x - 180, title.y - 200, { steps: 5 });
+    await page.mouse.up();
+    const to = await box();
+    assert.deepEqual([Math.round(to.x - from.x), Math.round(to.y - from.y)], [-200, -205]);
+    // A smaller view keeps it inside.
+    await page.setViewport({ width: 900, height: 600 });
+    await page.waitForFunction(() => {
+      const r = document.getElementById("ZwillingeBox").getBoundingClientRect();
+      return r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    });
+    await page.close();
+  });
+
   test("by touch at 768 × 1024: the menu, Dreistein's bar, the buttons", async () => {
     const page = await open(browser, fileUrl("?v=0.6&T=3"), { width: 768, height: 1024, touch: true });
     const tap = async (sel) => {
