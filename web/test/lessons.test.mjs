@@ -168,6 +168,22 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
     assert.equal(c.differing, 0, c.first.join("; "));
   });
 
+  test("at 2 device pixels per pixel: the desktop's picture at scale 2", async () => {
+    for (const [query, probe] of [
+      ["?version=2&v=0.6&T=3&show=zwillinge", [2, 60, 30, "zwillinge", {}]],
+      ["?v=0.3&T=2&u=0.3&show=addition", [1, 30, 20, "addition", { u: 30 }]],
+    ]) {
+      const page = await open(browser, fileUrl(query), { dpr: 2 });
+      await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
+      const [version, vPos, tPos, lesson, options] = probe;
+      const c = compareLines(await pageDiagram(page), lessonProbe(version, vPos, tPos, lesson, { ...options, scale: 2 }).picture);
+      report.push(`2x ${query}: ${c.compared} pixels, ${c.lines} line pixels, ${c.differing} differ`);
+      assert.equal(c.differing, 0, `${query}: ${c.first.join("; ")}`);
+      assert.ok(c.lines > 4000);
+      await page.close();
+    }
+  });
+
   test("the address restores zwillinge and addition, and follows them (the folder and the single file)", async () => {
     for (const [version, query, lesson, u, file] of [
       [1, "v=0.6&T=3&show=zwillinge", "zwillinge", 1, fileUrl()],
