@@ -381,6 +381,7 @@ export class Form1 {
   private scrolled(bar: number, position: number): void {
     for (const [name, text] of Object.entries(this.core.scroll(bar, position))) this.setField(name, text);
     if (bar < 2) this.speedBar = bar;
+    this.barsMoved.add(bar);
     for (const f of this.fieldsChanged) f();
     this.changed?.();
   }
@@ -390,6 +391,9 @@ export class Form1 {
   // The bar that set v and k last (0 vScroll, 1 kScroll): the other one's
   // position no longer stands for the fields.
   speedBar = 0;
+  // The bars (0 v, 1 k, 2 T) that have written their fields: at start the
+  // fields hold the window's stored texts, which no bar position stands for.
+  readonly barsMoved = new Set<number>();
 
   // Draws the start picture (the grid the control draws when it is made).
   start(): void {

@@ -72,7 +72,9 @@ async function main(): Promise<void> {
   let viewShow: (() => Promise<void>) | null = null;
   if (!options.error) {
     const set = (bar: string, p: number | null | undefined) => {
-      if (p !== null && p !== undefined) form.sliders.get(bar)!.set(p);
+      // As the command line moves a bar: its fields written also when it
+      // stands there already (T = 1 writes 1.0000, not the stored 2.0000).
+      if (p !== null && p !== undefined) form.sliders.get(bar)!.moveTo(p);
     };
     set("vScroll", options.v);
     set("kScroll", options.k);
@@ -98,9 +100,12 @@ async function main(): Promise<void> {
   form.changed = () => {
     const q = new URLSearchParams();
     if (version === "2") q.set("version", "2");
+    // Only a bar that wrote its fields: an untouched one's position does not
+    // stand for the stored text its field shows at start.
     const bar = form.speedBar === 1 ? "kScroll" : "vScroll";
-    q.set(form.speedBar === 1 ? "k" : "v", (form.sliders.get(bar)!.position / 100).toFixed(2));
-    q.set("T", (form.sliders.get("TScroll")!.position / 10).toFixed(1));
+    if (form.barsMoved.has(form.speedBar))
+      q.set(form.speedBar === 1 ? "k" : "v", (form.sliders.get(bar)!.position / 100).toFixed(2));
+    if (form.barsMoved.has(2)) q.set("T", (form.sliders.get("TScroll")!.position / 10).toFixed(1));
     const [button] = form.lastDrawing;
     if (button >= 0) q.set("show", codes[button]);
     else if (form.lastView) {
