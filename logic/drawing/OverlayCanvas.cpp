@@ -42,11 +42,12 @@ void OverlayCanvas::LineTo(int x, int y) {
     const std::uint32_t value = PixelValueOf(pen_.color) + 1u;
     const PixelRect cut{std::max(clip_.left, 0), std::max(clip_.top, 0),
                         std::min(clip_.right, width_ - 1), std::min(clip_.bottom, height_ - 1)};
-    overlay::Line(x0, y0, x, y, width_, height_, overlay::DashesOf(pen_.style), [&](int px, int py) {
-        if (!cut.Contains({px, py})) return;
-        const int i = py * width_ + px;
-        std::uint32_t& v = values_[std::size_t(i)];
-        if (v == 0u) order_.push_back(i);
-        v = value;
-    });
+    overlay::Line(x0, y0, x, y, width_, height_, overlay::DashesOf(pen_.style),
+                  [&](int px, int py) {
+                      if (!cut.Contains({px, py})) return;
+                      const int i = py * width_ + px;
+                      std::uint32_t& v = values_[std::size_t(i)];
+                      if (v == 0u) order_.push_back(i);
+                      v = value;
+                  });
 }

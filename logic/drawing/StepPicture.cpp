@@ -109,9 +109,8 @@ StepPlan PlanOf(const std::vector<RecordedCall>& calls, PixelPoint emissionAtT) 
 }
 
 PixelPoint EmissionPixel(const KsMapping& m, int height, TimeAxis axis, float T) {
-    return axis == TimeAxis::Up
-               ? PixelPoint{m.PixelX(m.NormX(0.0f)), m.PixelY(m.NormY(T), height)}
-               : PixelPoint{m.PixelX(m.NormX(T)), m.PixelY(m.NormY(0.0f), height)};
+    return axis == TimeAxis::Up ? PixelPoint{m.PixelX(m.NormX(0.0f)), m.PixelY(m.NormY(T), height)}
+                                : PixelPoint{m.PixelX(m.NormX(T)), m.PixelY(m.NormY(0.0f), height)};
 }
 
 void DrawStep(DiagramCanvas& c, const std::vector<RecordedCall>& calls, const StepPlan& plan,

@@ -79,8 +79,8 @@ PixelPoint EmissionPixel(const KsMapping& m, int height, TimeAxis axis, float T)
 // Draws step `step` (1 to the plan's count) onto `canvas`, which the caller
 // erased: the calls up to the step's end, then the step's marks (none on the
 // last step of a flash received, which is the plain drawing).
-void DrawStep(DiagramCanvas& canvas, const std::vector<RecordedCall>& calls,
-              const StepPlan& plan, int step, TimeAxis axis);
+void DrawStep(DiagramCanvas& canvas, const std::vector<RecordedCall>& calls, const StepPlan& plan,
+              int step, TimeAxis axis);
 
 // Whether step `step` of `count` shows result field `field` (0 Zweistein's
 // reception, 1 and 2 the reflection's place and time, 3 the echo).

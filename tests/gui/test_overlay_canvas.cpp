@@ -34,7 +34,8 @@ std::pair<QImage, QImage> BothWays(Draw draw, int w = kW, int h = kH) {
     draw(static_cast<ClippingCanvas&>(overlay));
     QImage pure(w, h, QImage::Format_RGB32);
     pure.fill(Qt::white);
-    for (const OverlayPixel& px : overlay.Pixels()) pure.setPixel(px.x, px.y, 0xFF000000u | px.value);
+    for (const OverlayPixel& px : overlay.Pixels())
+        pure.setPixel(px.x, px.y, 0xFF000000u | px.value);
     return {painted, pure};
 }
 
@@ -114,8 +115,8 @@ TEST_P(RadarOverlayPixels, GrabbedDiagramEqualsThePurePixels) {
         int v;  // vScroll
         int c, r;
     };
-    const Row rows[] = {{50, 220, 210}, {50, 120, 300}, {50, 400, 60},  {10, 301, 177},
-                        {90, 163, 95},  {75, 377, 333}, {30, 90, 120},  {1, 250, 250},
+    const Row rows[] = {{50, 220, 210}, {50, 120, 300}, {50, 400, 60}, {10, 301, 177},
+                        {90, 163, 95},  {75, 377, 333}, {30, 90, 120}, {1, 250, 250},
                         {99, 52, 444},  {65, 446, 31},  {20, 60, 440}, {85, 440, 40}};
     int pixels = 0;
     for (const Row& row : rows) {

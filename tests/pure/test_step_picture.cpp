@@ -123,8 +123,9 @@ TEST_P(StepPictures, StepsArePartsOfThePlainDrawingAndTheLastIsIt) {
             EXPECT_GT(marks, 0);
             // The cross at T: its four arms' ends.
             const PixelPoint t = plan.emission;
-            for (const PixelPoint end : {PixelPoint{t.x - 4, t.y - 4}, PixelPoint{t.x + 4, t.y + 4},
-                                         PixelPoint{t.x - 4, t.y + 4}, PixelPoint{t.x + 4, t.y - 4}})
+            for (const PixelPoint end :
+                 {PixelPoint{t.x - 4, t.y - 4}, PixelPoint{t.x + 4, t.y + 4},
+                  PixelPoint{t.x - 4, t.y + 4}, PixelPoint{t.x + 4, t.y - 4}})
                 EXPECT_EQ(shown.PixelAt(end.x, end.y), 0u) << end.x << "," << end.y;
             // The names: the construction's labels, then the marks' own.
             std::vector<std::string> names;
