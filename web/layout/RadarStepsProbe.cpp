@@ -10,8 +10,8 @@
 //     the command switched on, then each ACTION: "press" ("Zeichne"), "v=POS"
 //     (vScroll moved there), "off" (switched off), "space" (Space on the
 //     diagram); after each the label, the four result fields' texts and
-//     descriptions, the warnings so far, the picture's labels and
-//     DIR/step-N.png.
+//     descriptions, the words spoken of the step, the warnings so far, the
+//     picture's labels and DIR/step-N.png.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -28,6 +28,7 @@
 
 #include "app/TForm1.h"
 #include "app/horizontal/TForm1Horizontal.h"
+#include "app/steps/StepDrawing.h"
 #include "app/teaching/RadarView.h"
 #include "app/teaching/TRadarBox.h"
 #include "app/teaching/TeachingViews.h"
@@ -125,6 +126,11 @@ int main(int argc, char** argv) {
             r["action"] = action;
             r["label"] = ui->SchrittLabel->isVisible() ? ui->SchrittLabel->text() : QString();
             r["labelShown"] = ui->SchrittLabel->isVisible();
+            // What a screen reader is told of the step shown.
+            const TStepDrawing* steps = form->Steps();
+            r["spoken"] = steps->Step() > 0 ? steps->Title() + QStringLiteral(": ") +
+                                                  steps->Text(steps::Form::Spoken)
+                                            : QString();
             QJsonObject texts, descriptions;
             for (TSingEdit* f : fields) {
                 texts[f->objectName()] = f->text();

@@ -28,6 +28,7 @@ export class Steps implements View {
   private readonly words: { idle: string; restart: string; hidden: string };
   // The result fields' own descriptions, given back when a run ends.
   private readonly descriptions = new Map<string, string | null>();
+  private shownCount = 0;
   // The press under way (a step waits for the one before it).
   private busy: Promise<void> = Promise.resolve();
 
@@ -74,9 +75,9 @@ export class Steps implements View {
       // The rest of the construction at once (after new values, with them).
       if (this.restarted) {
         this.start();
-        this.show(this.run!.count);
+        void this.show(this.run!.count);
       } else if (this.hiding) {
-        this.show(this.count);
+        void this.show(this.count);
       }
       this.endRun();
     }
@@ -125,10 +126,12 @@ export class Steps implements View {
       for (const id of Buttons) this.element(id)?.removeAttribute("aria-description");
       this.element("BitBtn1")?.setAttribute("aria-description", shown.title);
     }
-    if (announce && run.warning && run.warningStep === step)
+    document.body.dataset.step = String(step);
+    if (run.warning && run.warningStep === step)
       await showDialog("Warnung", "Warnung", kWarnings[run.warning], "OK", "alertdialog");
     if (announce) this.form.announcer.announce(shown.title, shown.spoken);
-    document.body.dataset.step = String(step);
+    // (For the tests, which wait for a step's announcement.)
+    document.body.dataset.stepsShown = String(++this.shownCount);
   }
 
   private valuesChanged(): void {
