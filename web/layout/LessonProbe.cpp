@@ -2,7 +2,8 @@
 // page's tests: the bars set, the lesson switched on by its command (its tool
 // window opened), its controls set, its button pressed. Writes JSON: the tool
 // window's field and label texts, the warnings' texts, the diagram's long
-// description (what a screen reader is told of the drawing) and, with FILE.png, the
+// description (what a screen reader is told of the drawing), the figure's
+// title and caption lines and, with FILE.png, the
 // figure of the picture without caption at SCALE, as --export writes it.
 //   lumiquot_web_lesson_probe 1|2 VPOS TPOS LESSON [UPOS] [FLASHES] [FILE.png SCALE]
 //   LESSON: zwillinge (FLASHES 0|1 the box "Zweisteins Blitze zeigen"),
@@ -24,6 +25,7 @@
 
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
+#include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFormats.h"
 #include "app/horizontal/TForm1Horizontal.h"
 #include "app/teaching/AdditionView.h"
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
     }
     out["warnings"] = warnings;
     out["description"] = LongDescription(ui->MinKS);
+    const FigureLabels labels = FigureLabelsOf(*form, true, FigureTarget::Image);
+    out["title"] = labels.title;
+    out["caption"] = QJsonArray::fromStringList(labels.caption);
     SetMessageSink({});
     if (argc > 8) {
         const TFigure figure = FigureOf(*form, false, FigureTarget::Image, false);

@@ -62,16 +62,19 @@ describe("the address follows the setting", { skip }, () => {
     });
   }
 
-  // A lesson view the page does not draw: its values are taken, the address
-  // then names only what is drawn.
-  test("a view the page does not show", async () => {
-    for (const query of ["?v=0.5&show=zwillinge", "?v=0.5&u=0.3&show=addition"]) {
+  // A lesson view of "Ansicht": its values are taken, its drawing shown, and
+  // the address then names it, with Dreistein's u for the addition.
+  test("a lesson view of Ansicht", async () => {
+    for (const [query, show, u] of [
+      ["?v=0.5&show=zwillinge", "zwillinge", false],
+      ["?v=0.5&u=0.3&show=addition", "addition", "0.30"],
+    ]) {
       const page = await open(browser, fileUrl(query));
-      await page.waitForSelector("#Adressfehler", { visible: true });
-      await page.click("#Adressfehler .ok");
+      await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
+      assert.equal(await page.$("#Adressfehler"), null);
       assert.equal((await fields(page))[0].trim(), "0.5000");
       await keys(page, "TScroll", "ArrowRight", 1);
-      await addressHolds(page, { v: 0.5, T: 1.1, show: false, u: false });
+      await addressHolds(page, { v: 0.5, T: 1.1, show, u });
       await page.close();
     }
   });

@@ -11,10 +11,11 @@ import fs from "node:fs";
 import os from "node:os";
 import path from "node:path";
 import { after, before, describe, test } from "node:test";
+import { pathToFileURL } from "node:url";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { compareLines, pageDiagram } from "./compare.mjs";
 import { commandLineMessage, desktopBuild, exportedDiagram, lessonProbe } from "./desktop.mjs";
-import { fileUrl, menuCommand, showTab } from "./pages.mjs";
+import { fileUrl, kSingle, menuCommand, showTab } from "./pages.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
 const report = [];
@@ -77,16 +78,18 @@ function rectsOverlap(a, b) {
   return Math.min(a.right, b.right) > Math.max(a.left, b.left) && Math.min(a.bottom, b.bottom) > Math.max(a.top, b.top);
 }
 
+// The comparisons, for the stage's report.
+after(() => {
+  if (process.env.LUMIQUOT_WEB_REPORT) fs.appendFileSync(process.env.LUMIQUOT_WEB_REPORT, report.join("\n") + "\n");
+});
+
 describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
   let browser;
   const pages = {};
   before(async () => {
     browser = await launch();
   });
-  after(async () => {
-    await browser?.close();
-    if (process.env.LUMIQUOT_WEB_REPORT) fs.appendFileSync(process.env.LUMIQUOT_WEB_REPORT, report.join("\n") + "\n");
-  });
+  after(() => browser?.close());
   // One page per program for the table, kept from row to row; in front, where
   // its frames are drawn (the waits poll at each frame).
   async function pageOf(version) {
@@ -228,12 +231,13 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
     assert.equal(c.differing, 0, c.first.join("; "));
   });
 
-  test("the address restores zwillinge and addition, and follows them", async () => {
-    for (const [version, query, lesson, u] of [
-      [1, "v=0.6&T=3&show=zwillinge", "zwillinge", 1],
-      [2, "version=2&v=0.3&T=2&u=0.3&show=addition", "addition", 30],
+  test("the address restores zwillinge and addition, and follows them (the folder and the single file)", async () => {
+    for (const [version, query, lesson, u, file] of [
+      [1, "v=0.6&T=3&show=zwillinge", "zwillinge", 1, fileUrl()],
+      [2, "version=2&v=0.3&T=2&u=0.3&show=addition", "addition", 30, fileUrl()],
+      [1, "v=0.45&T=1.5&u=0.75&show=addition", "addition", 75, pathToFileURL(kSingle).href],
     ]) {
-      const page = await open(browser, fileUrl(`?${query}`));
+      const page = await open(browser, `${file}?${query}`);
       await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
       const vPos = Number(/v=([\d.]+)/.exec(query)[1]) * 100, tPos = Number(/T=([\d.]+)/.exec(query)[1]) * 10;
       const desk = lessonProbe(version, Math.round(vPos), Math.round(tPos), lesson, { u, scale: 1 });
@@ -247,7 +251,7 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
       // The address the page writes holds the drawing and Dreistein's u.
       const params = new URLSearchParams(await page.evaluate(() => location.search));
       assert.equal(params.get("show"), lesson);
-      if (lesson === "addition") assert.equal(params.get("u"), "0.30");
+      if (lesson === "addition") assert.equal(params.get("u"), (u / 100).toFixed(2));
       // Another drawing takes the show code back.
       await drawn(page, () => page.$eval("#KSBtn", (b) => b.click()));
       assert.equal(new URLSearchParams(await page.evaluate(() => location.search)).get("show"), "ks");
@@ -256,8 +260,10 @@ describe("the lessons of Ansicht equal the desktop's", { skip }, () => {
     // A bad u is the command line's message.
     const page = await open(browser, fileUrl("?u=1.5&show=addition"));
     await page.waitForSelector("dialog#Adressfehler");
-    const said = await page.$eval("#AdressfehlerText", (e) => e.textContent);
-    assert.equal(`u: ${said}`.includes(commandLineMessage(1, ["--u", "1.5", "--show", "addition"])), true, said);
+    assert.equal(
+      await page.$eval("#AdressfehlerText", (e) => e.textContent),
+      commandLineMessage(1, ["--u", "1.5", "--show", "addition"]),
+    );
     await page.close();
   });
 });
@@ -290,12 +296,12 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     await page.waitForSelector("#ZwillingeBox", { visible: true });
     assert.equal(await page.$eval("#Ansage", (e) => e.textContent), "Zwillingsparadoxon geöffnet: F6 wechselt zwischen den Fenstern.");
     // The focus is in the panel, on its first stop; Tab goes through its stops.
-    const order = [];
-    for (let i = 0; i < 9; ++i) {
-      order.push(await page.evaluate(() => document.activeElement.id));
+    const order = [await page.evaluate(() => document.activeElement.id)];
+    for (let i = 0; i < 7; ++i) {
       await page.keyboard.press("Tab");
+      order.push(await page.evaluate(() => document.activeElement.id));
     }
-    assert.deepEqual(order.slice(0, 8), [
+    assert.deepEqual(order, [
       "ReiseBtn", "ZweisteinBlitzeBox", "ZwillingeZweisteinEdit", "ZwillingeEinsteinEdit", "ZwillingeVerhaeltnisEdit",
       "UmkehrXEdit", "UmkehrTEdit", "ZwillingeBoxSchliessen",
     ]);
@@ -358,8 +364,9 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
   });
 
   test("the accessibility tree names the panels' controls as the desktop does", async () => {
-    const page = await open(browser, fileUrl("?v=0.6&T=3&show=zwillinge"));
-    await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
+    // Before a drawing, whose words then describe its button.
+    const page = await open(browser, fileUrl("?v=0.6&T=3"));
+    await switchOn(page, "Zwillinge1");
     await switchOn(page, "Addition1");
     const layout = await page.evaluate(() => window.LUMIQUOT_LAYOUTS["1"].toolWindows);
     const roles = { QPushButton: "button", QCheckBox: "checkbox", TSingEdit: "textbox", QLineEdit: "textbox", TScrollBar: "slider" };
@@ -437,6 +444,27 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     });
   }
 
+  test("a panel moved by its title bar stays where it was left, inside the view", async () => {
+    const page = await open(browser, fileUrl("?v=0.6&T=3"));
+    await switchOn(page, "Zwillinge1");
+    const box = () => page.$eval("#ZwillingeBox", (e) => e.getBoundingClientRect().toJSON());
+    const from = await box();
+    const title = await page.$eval("#ZwillingeBoxTitel", (e) => e.getBoundingClientRect().toJSON());
+    await page.mouse.move(title.x + 20, title.y + 5);
+    await page.mouse.down();
+    await page.mouse.move(title.x - 180, title.y - 200, { steps: 5 });
+    await page.mouse.up();
+    const to = await box();
+    assert.deepEqual([Math.round(to.x - from.x), Math.round(to.y - from.y)], [-200, -205]);
+    // A smaller view keeps it inside.
+    await page.setViewport({ width: 900, height: 600 });
+    await page.waitForFunction(() => {
+      const r = document.getElementById("ZwillingeBox").getBoundingClientRect();
+      return r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+    });
+    await page.close();
+  });
+
   test("by touch at 768 × 1024: the menu, Dreistein's bar, the buttons", async () => {
     const page = await open(browser, fileUrl("?v=0.6&T=3"), { width: 768, height: 1024, touch: true });
     const tap = async (sel) => {
@@ -466,8 +494,6 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     await page.waitForSelector("#ZwillingeBox", { visible: true });
     await drawn(page, () => tap("#ReiseBtn"));
     assert.equal(await page.evaluate(() => window.lumiquot.form.lastView?.id), "Zwillinge1");
-    // The picture at this scale is the desktop's drawing: the same as at 1x
-    // where the page's ratio is 1, else compared at its own size below.
     const ratio = await page.evaluate(() => window.lumiquot.ratio());
     report.push(`touch at 768 x 1024 (ratio ${ratio}): menu, uScroll dragged to 99, DreisteinBtn and ReiseBtn tapped`);
     await tap("#ZwillingeBoxSchliessen");
@@ -490,6 +516,23 @@ describe("a lesson's figure", { skip }, () => {
   const svgTexts = (svg) =>
     [...svg.matchAll(/<text\b[^>]*>([^<]*)<\/text>/g)].map((m) => m[1].replace(/&amp;/g, "&").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"'));
 
+  // "Bild speichern unter" as SVG: the saved file's texts in their order.
+  async function savedSvgTexts(page) {
+    const cdp = await page.createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
+    const done = new Promise((resolve) => cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()));
+    await menuCommand(page, "BildSpeichern1");
+    await page.waitForSelector("#BildSpeichernDialog", { visible: true });
+    await page.click("#TypSvg");
+    await page.click("#SpeichernBtn");
+    await done;
+    await cdp.detach();
+    const file = path.join(dir, "Diagramm.svg");
+    const texts = svgTexts(fs.readFileSync(file, "utf8"));
+    fs.rmSync(file);
+    return texts;
+  }
+
   for (const [version, query, args] of [
     [1, "v=0.6&T=3&show=zwillinge", ["--v", "0.6", "--T", "3", "--show", "zwillinge"]],
     [2, "version=2&v=0.3&T=2&u=0.3&show=addition", ["--v", "0.3", "--T", "2", "--u", "0.3", "--show", "addition"]],
@@ -497,29 +540,32 @@ describe("a lesson's figure", { skip }, () => {
     test(`Bild speichern saves the ${args.at(-1)} drawing with the desktop's title and results (lumiquot${version})`, async () => {
       const page = await open(browser, fileUrl(`?${query}`));
       await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
-      const cdp = await page.createCDPSession();
-      await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: dir, eventsEnabled: true });
-      const done = new Promise((resolve) => cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && resolve()));
-      await menuCommand(page, "BildSpeichern1");
-      await page.waitForSelector("#BildSpeichernDialog", { visible: true });
-      await page.click("#TypSvg");
-      await page.click("#SpeichernBtn");
-      await done;
-      const got = fs.readFileSync(path.join(dir, "Diagramm.svg"), "utf8");
+      const mine = (await savedSvgTexts(page)).join("\n");
       const file = path.join(dir, `desktop-${version}.svg`);
       execFileSync(path.join(desktopBuild, "app", `lumiquot${version}`), ["--export", file, ...args], {
         env: { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" },
         stdio: "ignore",
       });
-      const want = svgTexts(fs.readFileSync(file, "utf8"));
-      const mine = svgTexts(got);
-      // The figure's own texts (title, axis names, caption) come last in both.
-      const n = 5;
-      assert.deepEqual(mine.slice(-n), want.slice(-n));
-      assert.ok(mine.some((t) => t.includes(args.at(-1) === "zwillinge" ? "Zwillingsparadoxon" : "Geschwindigkeitsaddition")));
-      fs.rmSync(path.join(dir, "Diagramm.svg"));
-      await cdp.detach();
+      // The texts in their order; the desktop writes a character its font
+      // lacks (the subscript of k₃) as a text of its own.
+      const want = svgTexts(fs.readFileSync(file, "utf8")).join("\n").replace(/\n(₃)\n/g, "$1");
+      assert.equal(mine, want);
+      assert.ok(mine.includes(args.at(-1) === "zwillinge" ? "Zwillingsparadoxon" : "Geschwindigkeitsaddition"));
       await page.close();
     });
   }
+
+  test("Bild speichern after Blitzfolge: the desktop's title and the train's caption line", async () => {
+    const page = await open(browser, fileUrl("?v=0.5&T=2"));
+    await page.click("#Ansicht1");
+    await page.click("#Blitzfolge1");
+    await drawn(page, () => page.$eval("#BitBtn1", (b) => b.click()));
+    const texts = await savedSvgTexts(page);
+    const desk = lessonProbe(1, 50, 20, "blitzfolge");
+    // Title, the axes' names, then the caption's lines, last.
+    const figure = texts.slice(-(desk.caption.length + 3));
+    assert.equal(figure[0], desk.title);
+    assert.deepEqual(figure.slice(3), desk.caption);
+    await page.close();
+  });
 });

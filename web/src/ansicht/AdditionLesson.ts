@@ -64,7 +64,7 @@ export class AdditionLesson implements View {
   }
 
   setPosition(position: number): void {
-    this.ensurePanel().sliders.get("uScroll")!.set(position);
+    this.ensurePanel().sliders.get("uScroll")!.moveTo(position);
   }
 
   private fields(): LessonDrawn {

@@ -9,8 +9,6 @@ import { openPanels } from "./ToolPanel";
 
 // The commands of this menu in the desktop's order; a separator before the last.
 const kCommands = ["RadarLichtwege1", "Blitzfolge1", "Zwillinge1", "Addition1", "Schrittweise1"];
-// The commands that open a panel (the others switch a drawing on or off).
-const kPanels = new Set(["RadarLichtwege1", "Zwillinge1", "Addition1"]);
 // Those whose opening is said with the way to it.
 const kToolWindows = new Set(["Zwillinge1", "Addition1"]);
 
@@ -38,22 +36,28 @@ export function installAnsicht(form: Form1): void {
     const text = commands.find((c) => c.id === id)?.text ?? id;
     if (kToolWindows.has(id))
       form.announcer.announce(`${text} ${on ? "geöffnet" : "geschlossen"}`, on ? "F6 wechselt zwischen den Fenstern." : "");
-    else if (!kPanels.has(id) || id === "RadarLichtwege1") form.announcer.announce(text, on ? "an" : "aus");
+    else form.announcer.announce(text, on ? "an" : "aus");
   });
 
-  // F6 (Shift+F6 back): the window, then each open panel in turn.
+  // F6 (Shift+F6 back): the window, then each open panel in turn; back in
+  // the window, to where its focus was (not its menu bar).
   let inWindow: HTMLElement | null = null;
-  form.root.addEventListener("focusin", (ev) => (inWindow = ev.target as HTMLElement));
-  document.getElementById("MinKS")?.addEventListener("focus", (ev) => (inWindow = ev.target as HTMLElement));
+  const remember = (ev: FocusEvent) => {
+    const t = ev.target as HTMLElement;
+    if (!t.closest("#MainMenu1")) inWindow = t;
+  };
+  form.root.addEventListener("focusin", remember);
+  form.diagram.canvas.addEventListener("focus", remember);
   document.addEventListener("keydown", (ev) => {
     if (ev.key !== "F6" || ev.ctrlKey || ev.altKey || document.querySelector("dialog[open]")) return;
     const panels = openPanels();
     if (!panels.length) return;
     ev.preventDefault();
-    const at = panels.findIndex((p) => p.root.contains(document.activeElement));
+    // 0 the window, 1… the panels.
     const n = panels.length + 1;
-    const next = ((at < 0 ? 0 : at + 1) + (ev.shiftKey ? n - 2 : 0) + n) % n;
-    if (next === 0) (inWindow?.isConnected ? inWindow : document.getElementById("MinKS"))?.focus();
+    const at = panels.findIndex((p) => p.root.contains(document.activeElement)) + 1;
+    const next = (at + (ev.shiftKey ? n - 1 : 1)) % n;
+    if (next === 0) (inWindow?.isConnected ? inWindow : form.diagram.canvas).focus();
     else panels[next - 1].focusFirst();
   });
 }

@@ -88,11 +88,43 @@ export class ToolPanel {
     // Where the focus goes back to: where it was before it came in.
     root.addEventListener("focusin", (ev) => {
       const from = ev.relatedTarget as HTMLElement | null;
-      if (from && root.contains(from)) return;
+      // Within the panel, or back from a box it opened (a warning): no new way back.
+      if (from && (root.contains(from) || from.closest("dialog"))) return;
       this.back = from && !from.closest("[role=menu]") ? from : focusBeforeMenu();
+    });
+    // Moved by its title bar (mouse, pen or finger); then kept where it was
+    // left, inside the view, as the desktop keeps a tool window.
+    bar.style.touchAction = "none";
+    bar.addEventListener("pointerdown", (ev) => {
+      if (ev.button !== 0) return;
+      const r = root.getBoundingClientRect();
+      const dx = ev.clientX - r.left, dy = ev.clientY - r.top;
+      bar.setPointerCapture(ev.pointerId);
+      const move = (e: PointerEvent) => {
+        this.moved = true;
+        this.moveTo(e.clientX - dx, e.clientY - dy);
+      };
+      const stop = () => {
+        bar.removeEventListener("pointermove", move);
+        bar.removeEventListener("pointerup", stop);
+        bar.removeEventListener("pointercancel", stop);
+      };
+      bar.addEventListener("pointermove", move);
+      bar.addEventListener("pointerup", stop);
+      bar.addEventListener("pointercancel", stop);
     });
     document.body.appendChild(root);
     form.resized.push(() => this.shown && this.place());
+  }
+
+  private moved = false;
+
+  // Its top-left corner at (x, y), kept inside the view.
+  private moveTo(x: number, y: number): void {
+    const r = this.root.getBoundingClientRect();
+    const w = document.documentElement.clientWidth, h = document.documentElement.clientHeight;
+    this.root.style.left = `${Math.max(0, Math.min(x, w - r.width))}px`;
+    this.root.style.top = `${Math.max(0, Math.min(y, h - r.height))}px`;
   }
 
   private add(c: Control): void {
@@ -268,6 +300,11 @@ export class ToolPanel {
       if (p === this) continue;
       const r = p.root.getBoundingClientRect();
       others.push({ x: r.left, y: r.top, w: r.width, h: r.height });
+    }
+    if (this.moved) {
+      // Where its user left it, brought back inside the view.
+      this.moveTo(parseFloat(root.style.left) || 0, parseFloat(root.style.top) || 0);
+      return;
     }
     const main = { x: f.left, y: f.top, w: f.width, h: f.height };
     const area = { x: 0, y: 0, w: document.documentElement.clientWidth, h: document.documentElement.clientHeight };

@@ -82,7 +82,15 @@ export function addMenu(id: string, title: string, commands: MenuCommand[], befo
     b.id = c.id;
     b.textContent = c.text;
     b.setAttribute("role", c.checkable ? "menuitemcheckbox" : "menuitem");
-    if (c.checkable) b.setAttribute("aria-checked", "false");
+    if (c.checkable) {
+      b.setAttribute("aria-checked", "false");
+      // The tick, shown while on (its state is aria-checked for assistive technology).
+      const tick = document.createElement("span");
+      tick.className = "tick";
+      tick.setAttribute("aria-hidden", "true");
+      tick.textContent = "✓";
+      b.prepend(tick);
+    }
     if (c.shortcut) {
       const keys = document.createElement("span");
       keys.className = "shortcut";
