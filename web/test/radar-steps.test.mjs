@@ -305,6 +305,52 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
     }
   });
 
+  test("by touch on a tablet: a tap gives the radar there, the panel clear of the bars; taps on Zeichne go step by step", async () => {
+    const page = await open(browser, fileUrl("?v=0.5&T=2&show=zeichne"), { touch: true });
+    try {
+      await switchTo(page, "RadarLichtwege1", true);
+      const [x, y] = [220, 210];
+      const at = await page.$eval(
+        "#MinKS",
+        (c, x, y) => {
+          const r = c.getBoundingClientRect();
+          const w = window.lumiquot.form.diagram.width;
+          return [r.left + ((x + 0.5) * r.width) / w, r.top + ((y + 0.5) * r.height) / w];
+        },
+        x,
+        y,
+      );
+      // The pixel the finger came down on, as the page took it.
+      await page.evaluate(() => window.lumiquot.form.pointerMoved.push((x, y) => void (window.tapped = [x, y])));
+      await page.touchscreen.tap(at[0], at[1]);
+      await page.waitForFunction(() => window.tapped);
+      const [tx, ty] = await page.evaluate(() => window.tapped);
+      assert.ok(Math.abs(tx - x) <= 1 && Math.abs(ty - y) <= 1, `tapped ${tx},${ty}`);
+      const desk = radarProbe("radar", 1, 50, 20, "BitBtn1", `${tx},${ty}`).points[0];
+      assert.deepEqual(await values(page, kRadarFields), desk.fields);
+      // The panel covers none of the bars and their fields.
+      const overlaps = await page.evaluate((ids) => {
+        const p = document.getElementById("RadarBox").getBoundingClientRect();
+        return ids.filter((id) => {
+          const r = document.getElementById(id).getBoundingClientRect();
+          return Math.min(r.right, p.right) > Math.max(r.left, p.left) && Math.min(r.bottom, p.bottom) > Math.max(r.top, p.top);
+        });
+      }, ["vScroll", "kScroll", "TScroll", "vEDit", "lumiquotEdit", "TEDit"]);
+      assert.deepEqual(overlaps, []);
+      await switchTo(page, "Schrittweise1", true);
+      // The tab page of "Zeichne", by a tap on its tab.
+      const tab = await page.$eval("#BitBtn1", (b) => b.closest("[role=tabpanel]").getAttribute("aria-labelledby"));
+      await page.tap(`#${tab}`);
+      await page.waitForSelector("#BitBtn1", { visible: true });
+      for (let step = 1; step <= 2; ++step) {
+        await page.tap("#BitBtn1");
+        await page.waitForFunction((s) => document.getElementById("Ansage").textContent.startsWith(`Schritt ${s} von 5: `), {}, step);
+      }
+    } finally {
+      await page.close();
+    }
+  });
+
   test("the accessibility tree names the panel's controls and the step mode's", async () => {
     const page = await open(browser, fileUrl("?v=0.5&T=2"));
     try {
