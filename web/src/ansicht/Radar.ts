@@ -65,7 +65,9 @@ export class Radar implements View {
     this.form.diagram.canvas.dataset.radarPaths = "0";
   }
 
-  // Each pixel of the paths as the device pixels it covers.
+  // Each pixel of the paths as the device pixels it covers: at ratio 1 the
+  // desktop's pixels; at other ratios (where the desktop strokes its paths r
+  // pixels wide) the same pixels enlarged, not the desktop's.
   private paint(o: CanvasRenderingContext2D, r: number): void {
     const p = this.paths;
     for (let i = 0; i < p.length; i += 3) {
