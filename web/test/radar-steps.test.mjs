@@ -5,13 +5,15 @@
 // verdeckt"), words and picture, the flash not received (2 steps) and its
 // warning, the restart after a bar moves, the rest at once when switched off;
 // both views by keyboard alone and in the accessibility tree; a smoke of both
-// in Firefox ESR and WebKitGTK.
+// in Firefox ESR and WebKitGTK (radar-steps_engines.test.mjs); both in the
+// single file lumiquot.html.
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, describe, test } from "node:test";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { compareLines } from "./compare.mjs";
-import { fileUrl, showTab } from "./pages.mjs";
+import { fileUrl, kSingle, showTab } from "./pages.mjs";
+import { pathToFileURL } from "node:url";
 import { composite, decode, kRadarFields, kResults, pointAt, radarProbe } from "./radarsteps.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
@@ -346,6 +348,27 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
         await page.tap("#BitBtn1");
         await page.waitForFunction((s) => document.getElementById("Ansage").textContent.startsWith(`Schritt ${s} von 5: `), {}, step);
       }
+    } finally {
+      await page.close();
+    }
+  });
+
+  test("the single file lumiquot.html from disk has both views", async () => {
+    const page = await open(browser, `${pathToFileURL(kSingle).href}?v=0.5&T=2&show=zeichne`);
+    try {
+      await switchTo(page, "RadarLichtwege1", true);
+      const n = await page.evaluate(() => window.lumiquot.form.readouts);
+      await page.evaluate(pointAt, 220, 210);
+      await page.waitForFunction((n) => window.lumiquot.form.readouts > n, {}, n);
+      const desk = radarProbe("radar", 1, 50, 20, "BitBtn1", "220,210").points[0];
+      assert.deepEqual(await values(page, kRadarFields), desk.fields);
+      const c = compareLines(await shownPicture(page), desk.picture);
+      assert.equal(c.differing, 0, c.first.join("; "));
+      await switchTo(page, "Schrittweise1", true);
+      await showTab(page, "BitBtn1");
+      await page.click("#BitBtn1");
+      await page.waitForFunction(() => document.getElementById("Ansage").textContent.startsWith("Schritt 1 von 5: "));
+      assert.deepEqual(page.lumiquotErrors, []);
     } finally {
       await page.close();
     }
