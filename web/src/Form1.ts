@@ -467,8 +467,7 @@ export class Form1 {
     this.changed?.();
   }
 
-  // Called after a bar moved or a drawing was made, beside `changed`: the
-  // views follow the window's fields.
+  // Called after a bar moved and wrote its fields: the views' panels follow them.
   readonly fieldsChanged: (() => void)[] = [];
 
   // Called at each readout: the pointer's or the crosshair's pixel; what a
