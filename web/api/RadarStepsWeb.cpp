@@ -9,6 +9,7 @@
 
 #include "WebDiagram.h"
 #include "logic/drawing/ButtonDrawings.h"
+#include "logic/drawing/FlashTrainDrawing.h"
 #include "logic/drawing/OverlayCanvas.h"
 #include "logic/drawing/RadarDrawing.h"
 #include "logic/drawing/StepPicture.h"
@@ -82,19 +83,21 @@ EMSCRIPTEN_KEEPALIVE const char* lq_radar(int X, int Y, const char* vText) {
 }
 
 // Starts a run: erases the picture and draws the whole construction as
-// "Zeichne" does with the fields' texts v, k, T, keeping its calls. Returns
+// "Zeichne" does with the fields' texts v, k, T (with `train`, the flash train
+// of "Blitzfolge" after it), keeping its calls. Returns
 // JSON: the number of steps, the four result fields' texts, the warning (as
 // lq_press) and the step whose picture it belongs to.
 EMSCRIPTEN_KEEPALIVE const char* lq_steps_start(const char* vText, const char* kText,
-                                                const char* tText) {
+                                                const char* tText, int train) {
     Diagram& d = TheDiagram();
     Run& run = TheRun();
     Erase();
     steps::RecordingCanvas rec(*d.canvas);
     EventPen pen(d.plot, rec, d.axis);
     const float T = FieldNumber(tText);
-    const drawing::Construction c =
-        drawing::DrawConstruction(pen, FieldNumber(vText), FieldNumber(kText), T);
+    const float v = FieldNumber(vText), k = FieldNumber(kText);
+    const drawing::Construction c = drawing::DrawConstruction(pen, v, k, T);
+    if (train) drawing::DrawFlashTrain(pen, v, k, T);
     run.calls = rec.Calls();
     run.plan = steps::PlanOf(run.calls, steps::EmissionPixel(d.plot.mapping, d.height, d.axis, T));
     const bool received = c.warning != drawing::Construction::Warning::NotReceived;

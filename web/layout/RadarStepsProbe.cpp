@@ -9,9 +9,9 @@
 //   lumiquot_web_radar_probe steps 1|2 VPOS TPOS DIR ACTION ...
 //     the command switched on, then each ACTION: "press" ("Zeichne"), "v=POS"
 //     (vScroll moved there), "off" (switched off), "space" (Space on the
-//     diagram); after each the label, the four result fields' texts and
-//     descriptions, the words spoken of the step, the warnings so far, the
-//     picture's labels and DIR/step-N.png.
+//     diagram), "train" ("Blitzfolge" switched on); after each the label, the four result fields'
+//     texts and descriptions, the words spoken of the step, the warnings so far, the picture's
+//     labels and DIR/step-N.png.
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
                                 QStringLiteral(" "));
                 QApplication::sendEvent(ks, &press);
+            } else if (action == "train") {
+                ui->Blitzfolge1->setChecked(true);
             } else if (action == "off") {
                 ui->Schrittweise1->setChecked(false);
             } else if (action.startsWith("v=")) {

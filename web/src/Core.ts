@@ -213,10 +213,11 @@ export class Core {
     return JSON.parse(this.str("lq_radar", ["number", "number", "string"], [x, y, v]));
   }
 
-  // "Schrittweise zeichnen": the whole construction drawn and kept; one step
+  // "Schrittweise zeichnen": the whole construction drawn and kept (with the
+  // flash train of "Blitzfolge" when it is on); one step
   // of it drawn again; the mode's fixed words.
-  stepsStart(v: string, k: string, T: string): StepRun {
-    return JSON.parse(this.str("lq_steps_start", ["string", "string", "string"], [v, k, T]));
+  stepsStart(v: string, k: string, T: string, train: boolean): StepRun {
+    return JSON.parse(this.str("lq_steps_start", ["string", "string", "string", "number"], [v, k, T, train ? 1 : 0]));
   }
 
   stepsShow(step: number): StepShown {

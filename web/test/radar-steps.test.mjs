@@ -143,8 +143,8 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
   // [version, vPos, TPos, actions]: a run of 5 steps and a new one; the echo
   // beyond the diagram (its warning with step 4); the flash not received (2
   // steps, its warning with step 2); new values during a run, then the run
-  // again; switched off during a run (the rest at once); another drawing
-  // ending a run; Space on the diagram.
+  // again; switched off during a run (the rest at once); Space on the
+  // diagram; with "Blitzfolge" on, its train part of the construction.
   const runs = [
     [1, 50, 20, ["press", "press", "press", "press", "press", "press"]],
     [2, 50, 20, ["press", "press", "press", "press", "press"]],
@@ -156,6 +156,8 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
     [2, 30, 45, ["press", "press", "press", "off"]],
     [1, 60, 25, ["press", "press", "v=40", "off"]],
     [2, 45, 35, ["space", "space", "space"]],
+    [1, 25, 30, ["train", "press", "press", "press", "press", "press"]],
+    [2, 50, 40, ["train", "press", "press", "press", "press"]],
   ];
   for (const [version, vPos, tPos, actions] of runs) {
     test(`Schrittweise zeichnen lumiquot${version} v=${vPos / 100} T=${tPos / 10}: ${actions.join(" ")}`, async () => {
@@ -189,6 +191,8 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
           warning = await pressed(page, act, `Number(document.body.dataset.stepsShown ?? 0) > ${n}`);
           // (The focus frame is drawn over a focused diagram, on the desktop too.)
           await page.evaluate(() => document.activeElement?.blur());
+        } else if (action === "train") {
+          await switchTo(page, "Blitzfolge1", true);
         } else if (action === "off") {
           warning = await pressed(page, () => switchTo(page, "Schrittweise1", false), "document.getElementById('SchrittLabel').hidden");
         } else {
@@ -208,6 +212,9 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
           };
         }, kResults);
         assert.equal(shown.label, want.label, label("label"));
+        // (Switching "Blitzfolge" on changes no field and no picture; the page,
+        // shared by the table's rows, still shows the row before's.)
+        if (action === "train") continue;
         assert.deepEqual(shown.fields, want.fields, label("fields"));
         for (const id of kResults)
           assert.equal(shown.descriptions[id] === "noch verdeckt", want.descriptions[id] === "noch verdeckt", label(`${id} hidden`));
@@ -223,6 +230,7 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
       }
       report.push(`Schrittweise zeichnen lumiquot${version} v=${vPos / 100} T=${tPos / 10} ${actions.join(" ")}: ${actions.length} states, label, fields, words and pictures equal (${pixels} line pixels)`);
       await stepsOff(page);
+      await switchTo(page, "Blitzfolge1", false);
     });
   }
 

@@ -10,7 +10,7 @@
 import { Buttons, Core, StepRun } from "../Core";
 import { showDialog } from "../Dialogs";
 import { Form1, kWarnings } from "../Form1";
-import { View } from "./Views";
+import { isOn, View } from "./Views";
 
 const kZeichne = 2;
 // The result fields in the order their steps show them.
@@ -97,7 +97,10 @@ export class Steps implements View {
   private start(): void {
     this.restarted = false;
     const { v, k, T } = this.form.values;
-    this.run = this.core.stepsStart(v, k, T);
+    // With "Blitzfolge" on, its train is part of the construction, as on the desktop.
+    const train = isOn("Blitzfolge1");
+    this.run = this.core.stepsStart(v, k, T, train);
+    this.form.trainShown = train;
   }
 
   // Shows step `step`; its warning box, if any, then its announcement.
