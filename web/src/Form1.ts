@@ -472,7 +472,7 @@ export class Form1 {
 
   // Called at each readout: the pointer's or the crosshair's pixel; what a
   // view gives back is said after the readouts when a key moved the crosshair.
-  readonly pointerMoved: ((x: number, y: number, byKey: boolean) => string[] | void)[] = [];
+  readonly pointerMoved: ((x: number, y: number, byKey: boolean) => string[] | undefined)[] = [];
 
   // A view showed a button's own drawing (the last step of "Schrittweise
   // zeichnen" is the plain "Zeichne"): the words and the address as after it.

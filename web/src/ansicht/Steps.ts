@@ -7,7 +7,7 @@
 // verdeckt". The label SchrittLabel says which step is shown. After the last
 // step, and after a new v, k or T, the next press starts again; another
 // drawing ends the run; switching off shows the rest at once.
-import { Buttons, Core, StepRun } from "../Core";
+import { Buttons, Core, StepRun, StepShown } from "../Core";
 import { showDialog } from "../Dialogs";
 import { Form1, kWarnings } from "../Form1";
 import { isOn, View } from "./Views";
@@ -107,7 +107,8 @@ export class Steps implements View {
   private async show(step: number, announce = false): Promise<void> {
     const run = this.run!;
     this.step = step;
-    const shown = this.form.diagram.draw(() => this.core.stepsShow(step));
+    let shown!: StepShown;
+    this.form.diagram.draw(() => (shown = this.core.stepsShow(step)));
     const last = step >= run.count;
     kResults.forEach((id, i) => {
       this.form.setField(id, shown.shown[i] ? run[id] : "");
