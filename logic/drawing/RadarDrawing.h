@@ -32,7 +32,8 @@ RadarPicture RadarPictureOf(const KsMapping& m, int height, TimeAxis axis, float
 // Draws the paths dashed (psDash) and the ticks solid, one pixel wide. The
 // desktop draws this over the diagram with QPainter, whose lines keep their end
 // pixel and whose dashes are 4 pixels on, 3 off; a PixelCanvas draws it by its
-// own rules (end pixel excluded, dashes as dots).
+// own rules (end pixel excluded, dashes as dots); an OverlayCanvas draws the
+// desktop's pixels (logic/drawing/OverlayCanvas.h).
 void DrawRadarPicture(ClippingCanvas& canvas, const RadarPicture& picture);
 
 }  // namespace drawing

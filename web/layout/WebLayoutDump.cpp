@@ -233,7 +233,8 @@ int main(int argc, char** argv) {
     TKoordinatensystem* ks = ui->MinKS;
     QFontMetrics fm(ks->font());
     QJsonObject advances;
-    for (const char c : QByteArray(" -+.,0123456789E"))
+    // The grid's numbers, and the names of the steps' marks (T, kT, R: kT).
+    for (const char c : QByteArray(" -+.,0123456789ETkR:"))
         advances[QString(QChar(c))] = fm.horizontalAdvance(QChar(c));
     out["diagram"] = QJsonObject{
         {"x1", ks->x1()},

@@ -58,6 +58,31 @@ function lesson(json: string): LessonDrawn {
   return { fields, results, warning: warning ?? "", texts: texts ?? [] };
 }
 
+export interface RadarShown {
+  RadarEinsteinEdit: string;
+  RadarZweisteinEdit: string;
+  RadarProduktEdit: string;
+  inPlot: boolean;
+  pixels: number[];
+}
+
+export interface StepRun {
+  count: number;
+  t_Zweistein: string;
+  xEinsteinEdit: string;
+  tEinsteinEdit: string;
+  T_R_Edit: string;
+  warning: number;
+  warningStep: number;
+}
+
+export interface StepShown extends Drawn {
+  shown: boolean[];
+  title: string;
+  printed: string;
+  spoken: string;
+}
+
 // The buttons in the core's numbering (the command line's --show codes' order).
 export const Buttons = ["KSBtn", "W2Btn", "BitBtn1", "GleichZeitBtn", "GleichOrtBtn", "KS2Btn"];
 
@@ -195,6 +220,27 @@ export class Core {
       f.tEinsteinEdit ?? "", f.T_R_Edit ?? "", warning, train?.sent ?? 0, train?.received ?? 0, train?.echoed ?? 0,
       results,
     ]);
+  }
+
+  // "Radar-Lichtwege": the panel's lines for the pixel (x, y) and the light
+  // paths' pixels [x, y, 0xRRGGBB, …] (none outside the plot area).
+  radar(x: number, y: number, v: string): RadarShown {
+    return JSON.parse(this.str("lq_radar", ["number", "number", "string"], [x, y, v]));
+  }
+
+  // "Schrittweise zeichnen": the whole construction drawn and kept (with the
+  // flash train of "Blitzfolge" when it is on); one step
+  // of it drawn again; the mode's fixed words.
+  stepsStart(v: string, k: string, T: string, train: boolean): StepRun {
+    return JSON.parse(this.str("lq_steps_start", ["string", "string", "string", "number"], [v, k, T, train ? 1 : 0]));
+  }
+
+  stepsShow(step: number): StepShown {
+    return JSON.parse(this.str("lq_steps_show", ["number"], [step]));
+  }
+
+  stepsWords(): { idle: string; restart: string; hidden: string } {
+    return JSON.parse(this.str("lq_steps_words", [], []));
   }
 
   describe(program: number, button: number, f: Record<string, string>, warning: number): string {

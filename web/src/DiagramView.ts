@@ -156,10 +156,19 @@ export class DiagramView {
     this.paintOverlay();
   }
 
-  // Focus frame and crosshair: never part of the picture.
-  private paintOverlay(): void {
+  // What the views draw over the picture, after the focus frame and the
+  // crosshair (at the device pixel ratio given).
+  readonly overlays: ((o: CanvasRenderingContext2D, ratio: number) => void)[] = [];
+
+  // Focus frame, crosshair and the views' drawings: never part of the picture.
+  paintOverlay(): void {
     const o = this.overlay.getContext("2d")!;
     o.clearRect(0, 0, this.overlay.width, this.overlay.height);
+    this.paintFocus(o);
+    for (const f of this.overlays) f(o, this.ratio);
+  }
+
+  private paintFocus(o: CanvasRenderingContext2D): void {
     if (document.activeElement !== this.canvas) return;
     const r = this.ratio;
     o.strokeStyle = "#000";

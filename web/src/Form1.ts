@@ -10,7 +10,7 @@ import { Slider } from "./Slider";
 // The menu bar's height above the client area, in the window's pixels.
 export const kMenuHeight = 22;
 
-const kWarnings: Record<number, string[]> = {
+export const kWarnings: Record<number, string[]> = {
   1: ["Lichtblitz wird von Zweistein nicht", "innerhalb des Diagramms empfangen!"],
   2: ["Reflektierter Lichtblitz wird von Einstein nicht", "innerhalb des Diagramms empfangen!"],
 };
@@ -373,7 +373,7 @@ export class Form1 {
     return this.fields.get(name)?.value ?? "";
   }
 
-  private setField(name: string, text: string): void {
+  setField(name: string, text: string): void {
     const f = this.fields.get(name);
     if (f) f.value = text;
   }
@@ -474,14 +474,29 @@ export class Form1 {
   // Called after a bar moved and wrote its fields: the views' panels follow them.
   readonly fieldsChanged: (() => void)[] = [];
 
+  // Called at each readout: the pointer's or the crosshair's pixel; what a
+  // view gives back is said after the readouts when a key moved the crosshair.
+  readonly pointerMoved: ((x: number, y: number, byKey: boolean) => string[] | undefined)[] = [];
+
+  // A view showed a button's own drawing (the last step of "Schrittweise
+  // zeichnen" is the plain "Zeichne"): the words and the address as after it.
+  shownAs(button: number, warning: number): void {
+    this.lastButton = button;
+    this.lastWarning = warning;
+    this.lastView = null;
+    this.drawn(button, warning);
+  }
+
   private readout(x: number, y: number, byKey: boolean): void {
     const [s, s2] = this.core.readout(x, y, this.field("vEDit"));
     this.setField("EreignisEdit", s);
     this.setField("Ereignis2Edit", s2);
+    const more: string[] = [];
+    for (const f of this.pointerMoved) more.push(...(f(x, y, byKey) ?? []));
     ++this.readouts;
     if (!byKey) return;
     const label = (id: string) => document.getElementById(id)?.textContent ?? "";
-    this.announcer.announce("Fadenkreuz", `${label("Label9")} ${s}. ${label("Label8")} ${s2}`);
+    this.announcer.announce("Fadenkreuz", [`${label("Label9")} ${s}`, `${label("Label8")} ${s2}`, ...more].join(". "));
   }
 
   private info(): void {

@@ -4,6 +4,7 @@
 // from a web server.
 import { installAnsicht } from "./ansicht/Ansicht";
 import { installLessons } from "./ansicht/Lessons";
+import { installRadarSteps } from "./ansicht/RadarSteps";
 import { Core } from "./Core";
 import { installDatei } from "./datei/Datei";
 import { Form1 } from "./Form1";
@@ -15,6 +16,7 @@ export function installExtras(form: Form1, core: Core, ratio: () => number): voi
   installDatei({ form, core, ratio });
   // The views of "Ansicht", one line each, then the menu with their commands.
   installLessons(form, core);
+  installRadarSteps(form, core);
   installAnsicht(form);
   registerOffline();
 }

@@ -41,11 +41,14 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     // The commands in the desktop's order, those of this page.
     const items = await page.$$eval("#Ansicht1 + [role=menu] > button", (bs) => bs.map((b) => [b.id, b.getAttribute("role"), b.getAttribute("aria-keyshortcuts")]));
     assert.deepEqual(items, [
+      ["RadarLichtwege1", "menuitemcheckbox", "Control+R"],
       ["Blitzfolge1", "menuitemcheckbox", "Control+B"],
       ["Zwillinge1", "menuitemcheckbox", "Control+T"],
       ["Addition1", "menuitemcheckbox", "Control+U"],
+      ["Schrittweise1", "menuitemcheckbox", "F8"],
     ]);
-    assert.equal(await page.evaluate(() => document.activeElement.id), "Blitzfolge1");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "RadarLichtwege1");
+    await page.keyboard.press("ArrowDown");
     await page.keyboard.press("ArrowDown");
     await page.keyboard.press("Enter");
     await page.waitForSelector("#ZwillingeBox", { visible: true });
@@ -153,9 +156,11 @@ describe("the panels by keyboard, screen reader and touch", { skip }, () => {
     const menu = await page.accessibility.snapshot({ root: await page.$("#Ansicht1 + [role=menu]") });
     const items = Object.fromEntries(menu.children.map((n) => [n.name, [n.role, n.checked]]));
     assert.deepEqual(items, {
+      "Radar-Lichtwege": ["menuitemcheckbox", false],
       Blitzfolge: ["menuitemcheckbox", false],
       Zwillingsparadoxon: ["menuitemcheckbox", true],
       Geschwindigkeitsaddition: ["menuitemcheckbox", true],
+      "Schrittweise zeichnen": ["menuitemcheckbox", false],
     });
     await page.close();
   });
