@@ -139,7 +139,7 @@ export class Core {
     const h = this.m.ccall("lq_device_height", "number", [], []) as number;
     const at = this.m.ccall("lq_pixels", "number", [], []) as number;
     // A view on the core's memory, valid until its next call.
-    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer, at, w * h * 4), w, h);
+    return new ImageData(new Uint8ClampedArray(this.m.HEAPU8.buffer as ArrayBuffer, at, w * h * 4), w, h);
   }
 
   scroll(bar: number, position: number): Record<string, string> {

@@ -91,7 +91,11 @@ export class AdditionLesson implements View {
     const { v, k, T } = this.form.values;
     const u = this.uField.value;
     let result!: LessonDrawn;
-    this.form.drawView(this.shown, () => (result = this.core.additionDraw(v, k, T, u)));
+    // The picture's labels are what the diagram shows of the drawing.
+    this.form.drawView(this.shown, () => {
+      result = this.core.additionDraw(v, k, T, u);
+      return { texts: result.texts };
+    });
     this.write(result.fields);
     if (result.warning) await showDialog("Warnung", "Warnung", [result.warning], "OK", "alertdialog");
     const f = this.form;

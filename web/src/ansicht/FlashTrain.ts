@@ -13,7 +13,7 @@ export class FlashTrain implements View {
   private counts: { sent: number; received: number; echoed: number } | null = null;
 
   constructor(
-    private readonly form: Form1,
+    form: Form1,
     private readonly core: Core,
   ) {
     // Whether this press draws a train: decided when it is first drawn.

@@ -76,7 +76,11 @@ export class TwinLesson implements View {
     const { v, k, T } = this.form.values;
     const flashes = (this.panel!.element("ZweisteinBlitzeBox") as HTMLInputElement).checked;
     let result!: LessonDrawn;
-    this.form.drawView(this.shown, () => (result = this.core.twinDraw(v, k, T, flashes)));
+    // The picture's labels are what the diagram shows of the drawing.
+    this.form.drawView(this.shown, () => {
+      result = this.core.twinDraw(v, k, T, flashes);
+      return { texts: result.texts };
+    });
     this.write(result.fields);
     if (result.warning) await showDialog("Warnung", "Warnung", [result.warning], "OK", "alertdialog");
     const f = this.form;

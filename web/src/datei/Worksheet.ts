@@ -6,7 +6,7 @@
 import { showDialog } from "../Dialogs";
 import { addStyle } from "../share/ui";
 import { FigureSource } from "./Figure";
-import { kHeightMm, Scene, SheetFont, sheetDiagramSvg } from "./SheetDiagram";
+import { Scene, SheetFont, sheetDiagramSvg } from "./SheetDiagram";
 
 export interface SheetPage {
   title: string;
