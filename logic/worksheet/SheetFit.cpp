@@ -66,6 +66,7 @@ std::optional<std::string> SheetRefusal(Kind kind, const SheetValues& values) {
 
 std::optional<double> FittedLineGap(const std::vector<double>& heights, double top,
                                     double footnoteTop, double wanted, double spacing) {
+    if (top > footnoteTop) return std::nullopt;
     if (heights.empty()) return wanted;
     double text = 0;  // the lines' heights
     for (const double h : heights) text += h;

@@ -41,7 +41,7 @@ inline constexpr double kLeastLineGap = 0.25;
 // (the room after the last line may reach the footnote's line). Otherwise
 // the room shrinks to the largest with which every line and the room after
 // it, the last one's too, end above the footnote; none where that is less
-// than kLeastLineGap.
+// than kLeastLineGap, or where the lines would begin below the footnote's top.
 std::optional<double> FittedLineGap(const std::vector<double>& heights, double top,
                                     double footnoteTop, double wanted, double spacing);
 
