@@ -129,6 +129,19 @@ export class Core {
     return JSON.parse(this.str("lq_worksheet", t, [kind, hints ? 1 : 0, group, v, k, T, vPosition, uPosition]));
   }
 
+  // The room after each of a page's lines with which its text ends above the
+  // footnote, by the desktop's rule (lq_fitted_line_gap): lengths in mm.
+  fittedLineGap(
+    heights: number[],
+    top: number,
+    footnoteTop: number,
+    wanted: number,
+    spacing: number,
+  ): { gap?: number; refusal?: string } {
+    const t = ["string", "number", "number", "number", "number"];
+    return JSON.parse(this.str("lq_fitted_line_gap", t, [heights.join(" "), top, footnoteTop, wanted, spacing]));
+  }
+
   describe(program: number, button: number, f: Record<string, string>, warning: number): string {
     const t = ["string", "string", "string", "string", "string", "string", "string"];
     return this.str("lq_describe", ["number", "number", ...t, "number"], [
