@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "WebDiagram.h"
 #include "logic/commandline/ExportArguments.h"
 #include "logic/drawing/ButtonDrawings.h"
 #include "logic/drawing/DiagramPlot.h"
@@ -23,86 +24,12 @@
 #include "logic/text/FixedWidthText.h"
 #include "logic/text/ReadoutText.h"
 
+using namespace web;
+
 namespace {
 
 // The buttons, in the order of ExportShow's first six.
 enum Button { kKS, kW2, kZeichne, kGleichZeit, kGleichOrt, kKS2 };
-
-struct Diagram {
-    DiagramPlot plot;
-    TimeAxis axis = TimeAxis::Up;
-    TColor background = clWhite;
-    int width = 0, height = 0;
-    std::array<int, 128> advances{};
-    int textHeight = 13;
-    std::unique_ptr<PixelCanvas> canvas;
-};
-
-Diagram& TheDiagram() {
-    static Diagram d;
-    return d;
-}
-
-std::string& Result() {
-    static std::string s;
-    return s;
-}
-
-const char* Give(std::string s) {
-    Result() = std::move(s);
-    return Result().c_str();
-}
-
-std::string Json(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 0xF];
-            out += hex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
-
-std::string Trimmed(const std::string& s) {
-    const std::size_t b = s.find_first_not_of(' ');
-    return b == std::string::npos ? std::string() : s.substr(b);
-}
-
-int TextWidthOf(std::string_view text) {
-    const Diagram& d = TheDiagram();
-    int w = 0;
-    for (const char c : text) w += d.advances[static_cast<unsigned char>(c) & 0x7F];
-    return w;
-}
-
-void NewCanvas(double ratio) {
-    Diagram& d = TheDiagram();
-    d.canvas = std::make_unique<PixelCanvas>(d.width, d.height, ratio);
-    d.canvas->SetTextMetrics(TextWidthOf, d.textHeight);
-    d.canvas->Clear(d.background);
-}
-
-float FieldNumber(const char* text) { return ReadNumberFieldText(text ? text : ""); }
-
-std::string TextsJson(const PixelCanvas& c) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < c.Texts().size(); ++i) {
-        const CanvasTextItem& t = c.Texts()[i];
-        if (i) out += ',';
-        out += "[" + std::to_string(t.x) + "," + std::to_string(t.y) + "," + Json(t.text) + "," +
-               std::to_string(PixelValueOf(t.color)) + "," + std::to_string(TextWidthOf(t.text)) +
-               "]";
-    }
-    return out + "]";
-}
 
 }  // namespace
 
@@ -269,7 +196,8 @@ EMSCRIPTEN_KEEPALIVE const char* lq_parse_options(const char* lines) {
     };
     const ExportRequest& r = c.request;
     return Give("{\"v\":" + pos(r.vPosition) + ",\"k\":" + pos(r.kPosition) +
-                ",\"T\":" + pos(r.tPosition) + ",\"show\":" + std::to_string(int(r.show)) + "}");
+                ",\"T\":" + pos(r.tPosition) + ",\"u\":" + pos(r.uPosition) +
+                ",\"show\":" + std::to_string(int(r.show)) + "}");
 }
 
 // What a screen reader hears after a drawing: the button's words for the

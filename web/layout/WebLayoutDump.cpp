@@ -2,12 +2,15 @@
 // every control's place and size in the client area, its text, font size,
 // colours, accessible name, its place in the Tab order; the scroll bars' value
 // rules and start values; the diagram's world window and grid; the About box's
-// texts. The window is built offscreen exactly as the program builds it, so the
-// page takes its layout from the same stored layout and settings.
+// texts; the menus' commands with their shortcuts; the tool windows of the
+// menu "Ansicht", opened by their commands as the program opens them. The window is built offscreen
+// exactly as the program builds it, so the page takes its layout from the same stored layout and
+// settings.
 //   lumiquot_web_layout 1|2 FILE.json
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontMetrics>
 #include <QJsonArray>
@@ -22,11 +25,19 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <cstdio>
+#include <functional>
 
 #include "app/TForm1.h"
 #include "app/TInfoBox.h"
 #include "app/horizontal/TForm1Horizontal.h"
 #include "app/horizontal/WindowSettings12.h"
+#include "app/teaching/AdditionView.h"
+#include "app/teaching/RadarView.h"
+#include "app/teaching/TAdditionBox.h"
+#include "app/teaching/TRadarBox.h"
+#include "app/teaching/TZwillingeBox.h"
+#include "app/teaching/TeachingViews.h"
+#include "app/teaching/TwinView.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "ui_Form1.h"
 #include "ui_InfoBox.h"
@@ -39,8 +50,10 @@ QJsonObject Rect(const QRect& r) {
     return {{"x", r.x()}, {"y", r.y()}, {"w", r.width()}, {"h", r.height()}};
 }
 
-// The tab page (0, 1) a control lies on, or -1 outside the page control.
+// The tab page (0, 1) a control lies on, or -1 outside the page control
+// (and in a window without one, `tabs` null).
 int PageOf(const QWidget* w, const QTabWidget* tabs) {
+    if (!tabs) return -1;
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->widget(i)->isAncestorOf(w)) return i;
     return -1;
@@ -78,6 +91,7 @@ QJsonObject Control(QWidget* w, QWidget* client, const QTabWidget* tabs) {
         o["align"] = int(e->alignment());
     }
     if (auto* b = qobject_cast<QAbstractButton*>(w)) o["text"] = b->text();
+    if (auto* c = qobject_cast<QCheckBox*>(w)) o["checked"] = c->isChecked();
     if (auto* s = qobject_cast<QScrollBar*>(w)) {
         o["min"] = s->minimum();
         o["max"] = s->maximum();
@@ -103,6 +117,66 @@ bool Wanted(const QWidget* w, const QTabWidget* tabs) {
     for (int i = 0; i < tabs->count(); ++i)
         if (tabs->widget(i) == w) return false;
     return w->width() > 0 && w->height() > 0;
+}
+
+// The Tab order of `window`: the focus chain from its first control, each
+// control inside `within` that takes the focus by Tab, once.
+QJsonArray TabOrder(QWidget* window, const QWidget* within,
+                    const std::function<bool(const QWidget*)>& wanted) {
+    QJsonArray order;
+    QWidget* first = window->nextInFocusChain();
+    QWidget* w = first;
+    QList<QWidget*> seen;
+    do {
+        if (within->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !seen.contains(w) &&
+            wanted(w) && w->isEnabled()) {
+            seen.append(w);
+            order.append(w->objectName());
+        }
+        w = w->nextInFocusChain();
+    } while (w && w != first);
+    return order;
+}
+
+// A tool window of "Ansicht" as the page's panel takes it: its title, size,
+// colour, every named control at its place in the window and its Tab order.
+QJsonObject ToolWindow(QWidget* box) {
+    const auto wanted = [](const QWidget* w) {
+        const QString name = w->objectName();
+        return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && w->width() > 0 &&
+               w->height() > 0;
+    };
+    QJsonArray controls;
+    for (QWidget* w : box->findChildren<QWidget*>())
+        if (wanted(w)) controls.append(Control(w, box, nullptr));
+    return {{"name", box->objectName()},
+            {"title", box->windowTitle()},
+            {"clientSize", QJsonObject{{"w", box->width()}, {"h", box->height()}}},
+            {"windowBg", ColorName(box->palette().color(QPalette::Window))},
+            {"controls", controls},
+            {"tabOrder", TabOrder(box, box, wanted)}};
+}
+
+// A menu's commands: name, text, the shortcut in Qt's portable form ("Ctrl+R",
+// "F8", "" none), whether it is checkable, and a separator before it.
+QJsonArray MenuItems(const QMenu* menu) {
+    QJsonArray items;
+    bool separator = false;
+    for (QAction* i : menu->actions()) {
+        if (i->isSeparator()) {
+            separator = !items.isEmpty();
+            continue;
+        }
+        QJsonObject item{{"name", i->objectName()},
+                         {"text", i->text()},
+                         {"shortcut", i->shortcut().toString(QKeySequence::PortableText)},
+                         {"checkable", i->isCheckable()},
+                         {"separatorBefore", separator}};
+        if (i->menu()) item["submenu"] = i->menu()->objectName();
+        items.append(item);
+        separator = false;
+    }
+    return items;
 }
 
 }  // namespace
@@ -154,21 +228,7 @@ int main(int argc, char** argv) {
             Rect(tabs->tabBar()->tabRect(i).translated(bar->mapTo(client, QPoint(0, 0)))));
     out["tabRects"] = tabRects;
 
-    // The Tab order: the focus chain from the first control, each control
-    // that takes the focus by Tab, once.
-    QJsonArray order;
-    QWidget* first = form->nextInFocusChain();
-    QWidget* w = first;
-    QList<QWidget*> seen;
-    do {
-        if (client->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !seen.contains(w) &&
-            Wanted(w, tabs) && w->isEnabled()) {
-            seen.append(w);
-            order.append(w->objectName());
-        }
-        w = w->nextInFocusChain();
-    } while (w && w != first);
-    out["tabOrder"] = order;
+    out["tabOrder"] = TabOrder(form, client, [tabs](const QWidget* w) { return Wanted(w, tabs); });
 
     TKoordinatensystem* ks = ui->MinKS;
     QFontMetrics fm(ks->font());
@@ -195,11 +255,7 @@ int main(int argc, char** argv) {
 
     QJsonArray menus;
     for (QAction* a : ui->MainMenu1->actions()) {
-        QJsonArray items;
-        if (a->menu())
-            for (QAction* i : a->menu()->actions())
-                if (!i->isSeparator())
-                    items.append(QJsonObject{{"name", i->objectName()}, {"text", i->text()}});
+        const QJsonArray items = a->menu() ? MenuItems(a->menu()) : QJsonArray();
         menus.append(QJsonObject{{"name", a->menu() ? a->menu()->objectName() : a->objectName()},
                                  {"title", a->text()},
                                  {"items", items}});
@@ -210,6 +266,18 @@ int main(int argc, char** argv) {
                               {"version", info.ui()->Version->text()},
                               {"copyright", info.ui()->Copyright->text()},
                               {"ok", info.ui()->OKButton->text()}};
+
+    // The tool windows, made and shown by their commands as on the desktop.
+    ui->Zwillinge1->setChecked(true);
+    ui->Addition1->setChecked(true);
+    ui->RadarLichtwege1->setChecked(true);
+    QApplication::processEvents();
+    const TeachingViews* teaching = form->Teaching();
+    QJsonObject tools;
+    tools["ZwillingeBox"] = ToolWindow(teaching->Twins()->Box());
+    tools["AdditionBox"] = ToolWindow(teaching->Addition()->Box());
+    tools["RadarBox"] = ToolWindow(teaching->Radar()->Box());
+    out["toolWindows"] = tools;
 
     QSaveFile file(QString::fromLocal8Bit(argv[2]));
     if (!file.open(QIODevice::WriteOnly)) return 2;

@@ -30,7 +30,32 @@ export interface Options {
   v?: number | null;
   k?: number | null;
   T?: number | null;
+  u?: number | null;
   show?: number;
+}
+
+// A lesson's fields by their ids, the caption's results line and, after its
+// drawing, the warning ("" none) and the picture's labels.
+export interface LessonDrawn {
+  fields: Record<string, string>;
+  results: string;
+  warning: string;
+  texts: CanvasText[];
+}
+
+// The flash train added to the construction: how many flashes were sent,
+// received by Zweistein and echoed to Einstein inside the diagram.
+export interface TrainDrawn {
+  sent: number;
+  received: number;
+  echoed: number;
+  texts: CanvasText[];
+}
+
+function lesson(json: string): LessonDrawn {
+  const o = JSON.parse(json);
+  const { results, warning, texts, ...fields } = o;
+  return { fields, results, warning: warning ?? "", texts: texts ?? [] };
 }
 
 // The buttons in the core's numbering (the command line's --show codes' order).
@@ -127,6 +152,49 @@ export class Core {
   ): import("./datei/Worksheet").Sheet {
     const t = ["number", "number", "number", "string", "string", "string", "number", "number"];
     return JSON.parse(this.str("lq_worksheet", t, [kind, hints ? 1 : 0, group, v, k, T, vPosition, uPosition]));
+  }
+
+  // "Zwillingsparadoxon": the fields for the window's v, k, T; the journey drawn.
+  twinFields(v: string, k: string, T: string): LessonDrawn {
+    return lesson(this.str("lq_twin_fields", ["string", "string", "string"], [v, k, T]));
+  }
+
+  twinDraw(v: string, k: string, T: string, zweisteinFlashes: boolean): LessonDrawn {
+    return lesson(
+      this.str("lq_twin_draw", ["string", "string", "string", "number"], [v, k, T, zweisteinFlashes ? 1 : 0]),
+    );
+  }
+
+  // "Geschwindigkeitsaddition": the same with Dreistein's u (its field's text).
+  additionFields(v: string, k: string, T: string, u: string): LessonDrawn {
+    return lesson(this.str("lq_addition_fields", ["string", "string", "string", "string"], [v, k, T, u]));
+  }
+
+  additionDraw(v: string, k: string, T: string, u: string): LessonDrawn {
+    return lesson(this.str("lq_addition_draw", ["string", "string", "string", "string"], [v, k, T, u]));
+  }
+
+  // "Blitzfolge": the train added to the construction on the picture.
+  flashTrain(v: string, k: string, T: string): TrainDrawn {
+    return JSON.parse(this.str("lq_flash_train", ["string", "string", "string"], [v, k, T]));
+  }
+
+  // The words after a lesson's drawing: kind 6 twins, 7 addition, 2 the
+  // construction with a train (counts in `train`).
+  describeLesson(
+    program: number,
+    kind: number,
+    f: Record<string, string>,
+    warning: number,
+    train: { sent: number; received: number; echoed: number } | null,
+    results: string,
+  ): string {
+    const t = ["string", "string", "string", "string", "string", "string", "string"];
+    return this.str("lq_describe_lesson", ["number", "number", ...t, "number", "number", "number", "number", "string"], [
+      program, kind, f.vEDit ?? "", f.lumiquotEdit ?? "", f.TEDit ?? "", f.t_Zweistein ?? "", f.xEinsteinEdit ?? "",
+      f.tEinsteinEdit ?? "", f.T_R_Edit ?? "", warning, train?.sent ?? 0, train?.received ?? 0, train?.echoed ?? 0,
+      results,
+    ]);
   }
 
   // The room after each of a page's lines with which its text ends above the

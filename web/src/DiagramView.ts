@@ -78,6 +78,11 @@ export class DiagramView {
     return drawn;
   }
 
+  // The last picture drawn once more in the core (at its ratio now), not shown.
+  drawAgain(): Drawn {
+    return this.redraw();
+  }
+
   get cssWidth(): number {
     return this.canvas.width / (this.ratio / this.scale);
   }

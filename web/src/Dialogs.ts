@@ -64,7 +64,8 @@ export class Announcer {
 
   announce(title: string, text: string): void {
     const p = document.createElement("p");
-    p.textContent = `${title}: ${text}`;
+    // A notice without a text (a panel closed) is its title alone.
+    p.textContent = text ? `${title}: ${text}` : title;
     this.element.replaceChildren(p);
   }
 

@@ -17,6 +17,40 @@ const kWarnings: Record<number, string[]> = {
 
 const kBars = ["vScroll", "kScroll", "TScroll"];
 
+// What a view of the menu "Ansicht" adds to the window's drawing buttons:
+// before a press, `intercept` may take it over (true: handled, nothing else
+// drawn); after the button's drawing, inside it, `after` may add to the
+// picture and give the labels then on it. The picture is drawn again when
+// the page's scale changes: `after` is called again then, with the values of
+// the press and `again` true. `describe` may give the words for the drawing.
+export interface PressValues {
+  v: string;
+  k: string;
+  T: string;
+  again: boolean;
+}
+
+export interface PressHook {
+  intercept?(button: number): boolean;
+  after?(button: number, drawn: Drawn, press: PressValues): Drawn | void;
+  describe?(button: number, fields: Record<string, string>, warning: number): string | undefined;
+}
+
+// A view's own drawing (its panel's button), as the window shows it.
+export interface ShownView {
+  // Its command ("Zwillinge1") and the address's show code ("zwillinge").
+  id: string;
+  code: string;
+  // The drawing's name in a figure's title ("Zwillingsparadoxon").
+  title: string;
+  // The panel's button that draws it.
+  button: HTMLElement;
+  // The results line of a figure's caption, as the panel's fields show them.
+  results(): string;
+  // What the address holds beside v or k, T and show ({ u: "0.60" }).
+  address?(): Record<string, string>;
+}
+
 function colorValue(css: string): number {
   // "#rrggbb" as the core's 0x00BBGGRR.
   const n = parseInt(css.slice(1), 16);
@@ -40,6 +74,16 @@ export class Form1 {
   private diagramRect!: Rect;
   // How many readouts were written (for the tests, which wait for them).
   readouts = 0;
+  // The views' additions to the drawing buttons (see PressHook).
+  readonly pressHooks: PressHook[] = [];
+  // Called after the window was placed at a new scale (the panels follow).
+  readonly resized: ((s: number) => void)[] = [];
+  // The view whose drawing the diagram shows (null: a button's or none).
+  lastView: ShownView | null = null;
+  // Whether the construction shown has the flash train of "Blitzfolge".
+  trainShown = false;
+  // The buttons of the views' panels that describe their drawing.
+  private readonly viewButtons = new Set<HTMLElement>();
 
   constructor(
     private readonly core: Core,
@@ -303,6 +347,7 @@ export class Form1 {
       e.style.height = `${r.h * s}px`;
       e.style.fontSize = `${fontPx * s}px`;
     }
+    for (const f of this.resized) f(s);
   }
 
   // The diagram at the window's scale s, its corner on a device pixel of
@@ -336,6 +381,8 @@ export class Form1 {
   private scrolled(bar: number, position: number): void {
     for (const [name, text] of Object.entries(this.core.scroll(bar, position))) this.setField(name, text);
     if (bar < 2) this.speedBar = bar;
+    this.barsMoved.add(bar);
+    for (const f of this.fieldsChanged) f();
     this.changed?.();
   }
 
@@ -344,6 +391,9 @@ export class Form1 {
   // The bar that set v and k last (0 vScroll, 1 kScroll): the other one's
   // position no longer stands for the fields.
   speedBar = 0;
+  // The bars (0 v, 1 k, 2 T) that have written their fields: at start the
+  // fields hold the window's stored texts, which no bar position stands for.
+  readonly barsMoved = new Set<number>();
 
   // Draws the start picture (the grid the control draws when it is made).
   start(): void {
@@ -351,8 +401,15 @@ export class Form1 {
   }
 
   async press(button: number): Promise<void> {
+    for (const h of this.pressHooks) if (h.intercept?.(button)) return;
     const v = this.field("vEDit"), k = this.field("lumiquotEdit"), T = this.field("TEDit");
-    const drawn: Drawn = this.diagram.draw(() => this.core.press(button, v, k, T));
+    let again = false;
+    const drawn: Drawn = this.diagram.draw(() => {
+      let d = this.core.press(button, v, k, T);
+      for (const h of this.pressHooks) d = h.after?.(button, d, { v, k, T, again }) ?? d;
+      again = true;
+      return d;
+    });
     let warning = 0;
     if (drawn.warning !== undefined) {
       // In the order the desktop writes them: cleared, Zweistein's reception,
@@ -363,6 +420,7 @@ export class Form1 {
     }
     this.lastButton = button;
     this.lastWarning = warning;
+    this.lastView = null;
     if (warning) await showDialog("Warnung", "Warnung", kWarnings[warning], "OK", "alertdialog");
     this.drawn(button, warning);
   }
@@ -371,10 +429,39 @@ export class Form1 {
     const f: Record<string, string> = {};
     for (const n of ["vEDit", "lumiquotEdit", "TEDit", "t_Zweistein", "xEinsteinEdit", "tEinsteinEdit", "T_R_Edit"])
       f[n] = this.field(n);
-    const text = this.core.describe(this.layout.program, button, f, warning);
+    let text: string | undefined;
+    for (const h of this.pressHooks) text = h.describe?.(button, f, warning) ?? text;
+    text ??= this.core.describe(this.layout.program, button, f, warning);
+    this.finish(document.getElementById(Buttons[button]), text);
+  }
+
+  // The window's own fields' texts for a view's numbers: v, k, T.
+  get values(): { v: string; k: string; T: string } {
+    return { v: this.field("vEDit"), k: this.field("lumiquotEdit"), T: this.field("TEDit") };
+  }
+
+  // A view's drawing: erases and draws the picture by `draw` (in the core),
+  // as a drawing button does; the view then says what it drew (viewDrawn).
+  drawView(view: ShownView, draw: () => Drawn): Drawn {
+    const drawn = this.diagram.draw(draw);
+    this.lastButton = -1;
+    this.lastWarning = 0;
+    this.lastView = view;
+    this.trainShown = false;
+    this.viewButtons.add(view.button);
+    return drawn;
+  }
+
+  // After a view's drawing (and its warning): the words for it on the
+  // diagram and the view's button, read out at once.
+  viewDrawn(view: ShownView, text: string): void {
+    this.finish(view.button, text);
+  }
+
+  private finish(b: HTMLElement | null, text: string): void {
     this.diagram.canvas.setAttribute("aria-description", text);
-    const b = document.getElementById(Buttons[button]);
     for (const id of Buttons) document.getElementById(id)?.removeAttribute("aria-description");
+    for (const v of this.viewButtons) v.removeAttribute("aria-description");
     if (b) {
       b.setAttribute("aria-description", text);
       this.announcer.announce(b.textContent ?? "", text);
@@ -383,6 +470,9 @@ export class Form1 {
     document.body.dataset.drawings = String(this.drawings);
     this.changed?.();
   }
+
+  // Called after a bar moved and wrote its fields: the views' panels follow them.
+  readonly fieldsChanged: (() => void)[] = [];
 
   private readout(x: number, y: number, byKey: boolean): void {
     const [s, s2] = this.core.readout(x, y, this.field("vEDit"));

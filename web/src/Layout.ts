@@ -29,6 +29,7 @@ export interface Control {
   pageStep?: number;
   value?: number;
   frame?: number;
+  checked?: boolean;
 }
 
 export interface Diagram {
@@ -49,10 +50,31 @@ export interface Diagram {
   advances: Record<string, number>;
 }
 
+export interface MenuItem {
+  name: string;
+  text: string;
+  // Qt's portable form ("Ctrl+R", "F8"; "" none), checkable, a separator before it.
+  shortcut?: string;
+  checkable?: boolean;
+  separatorBefore?: boolean;
+  submenu?: string;
+}
+
 export interface Menu {
   name: string;
   title: string;
-  items: { name: string; text: string }[];
+  items: MenuItem[];
+}
+
+// A tool window of the menu "Ansicht" (ZwillingeBox, AdditionBox, RadarBox):
+// its controls at their places in its client area, as the main window's.
+export interface ToolWindow {
+  name: string;
+  title: string;
+  clientSize: { w: number; h: number };
+  windowBg: string;
+  controls: Control[];
+  tabOrder: string[];
 }
 
 export interface Layout {
@@ -72,6 +94,7 @@ export interface Layout {
   diagram: Diagram;
   menus: Menu[];
   info: { title: string; product: string; version: string; copyright: string; ok: string };
+  toolWindows: Record<string, ToolWindow>;
 }
 
 // Qt's alignment flags, as the layout gives them.

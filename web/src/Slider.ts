@@ -45,6 +45,9 @@ export class Slider {
     this.element = e;
 
     e.addEventListener("keydown", (ev) => this.key(ev));
+    // A finger's drag is the bar's alone: without this, the browser takes it
+    // for the start of a scroll gesture and drops the next tap elsewhere.
+    e.addEventListener("touchmove", (ev) => ev.preventDefault(), { passive: false });
     less.addEventListener("pointerdown", (ev) => {
       ev.preventDefault();
       e.focus();
@@ -96,6 +99,14 @@ export class Slider {
     this.value = p;
     this.show();
     this.changed(p);
+  }
+
+  // Moves to `position` as the desktop's MoveTo: the change handler runs also
+  // when the bar stands there already, so that its field is written by its rule.
+  moveTo(position: number): void {
+    const p = Math.max(this.rules.min, Math.min(this.rules.max, position));
+    if (p !== this.value) this.set(p);
+    else this.changed(p);
   }
 
   private key(ev: KeyboardEvent): void {

@@ -6,6 +6,7 @@ import { installExtras } from "./extras";
 import { showDialog } from "./Dialogs";
 import { Form1, kMenuHeight } from "./Form1";
 import { Layout } from "./Layout";
+import { showCode, showCodeNames } from "./ansicht/Views";
 
 declare global {
   interface Window {
@@ -67,9 +68,13 @@ async function main(): Promise<void> {
   matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener?.("change", fit);
 
   let pressed: Promise<void> = Promise.resolve();
+  // A view's drawing (show codes beyond the buttons'), once the views are there.
+  let viewShow: (() => Promise<void>) | null = null;
   if (!options.error) {
     const set = (bar: string, p: number | null | undefined) => {
-      if (p !== null && p !== undefined) form.sliders.get(bar)!.set(p);
+      // As the command line moves a bar: its fields written also when it
+      // stands there already (T = 1 writes 1.0000, not the stored 2.0000).
+      if (p !== null && p !== undefined) form.sliders.get(bar)!.moveTo(p);
     };
     set("vScroll", options.v);
     set("kScroll", options.k);
@@ -78,24 +83,35 @@ async function main(): Promise<void> {
       const show = options.show ?? 2;
       // Ready once drawn, while a warning may still be open.
       if (show <= 5) pressed = form.press(show);
-      else
-        errors.push(
-          `show: Die Zeichnung „${params.get("show")}“ zeigt die Seite noch nicht; erlaubt: ks, w2, zeichne, gz, go, ks2.`,
-        );
+      else viewShow = () => {
+        const view = showCode(show);
+        if (view) return view.open({ u: options.u ?? null });
+        const codes = ["ks", "w2", "zeichne", "gz", "go", "ks2", ...showCodeNames()].join(", ");
+        errors.push(`show: Die Zeichnung „${params.get("show")}“ zeigt die Seite noch nicht; erlaubt: ${codes}.`);
+        return Promise.resolve();
+      };
     }
   }
   // The address follows the setting, so that a reload or a copied link shows
   // the same drawing: the bar that set v and k, T, and the last drawing, in the
-  // command line's grid ("0.52", "2.0"); one history entry, replaced.
+  // command line's grid ("0.52", "2.0"); one history entry, replaced. A view's
+  // drawing adds its show code and what it sets (Dreistein's u).
   const codes = ["ks", "w2", "zeichne", "gz", "go", "ks2"];
   form.changed = () => {
     const q = new URLSearchParams();
     if (version === "2") q.set("version", "2");
+    // Only a bar that wrote its fields: an untouched one's position does not
+    // stand for the stored text its field shows at start.
     const bar = form.speedBar === 1 ? "kScroll" : "vScroll";
-    q.set(form.speedBar === 1 ? "k" : "v", (form.sliders.get(bar)!.position / 100).toFixed(2));
-    q.set("T", (form.sliders.get("TScroll")!.position / 10).toFixed(1));
+    if (form.barsMoved.has(form.speedBar))
+      q.set(form.speedBar === 1 ? "k" : "v", (form.sliders.get(bar)!.position / 100).toFixed(2));
+    if (form.barsMoved.has(2)) q.set("T", (form.sliders.get("TScroll")!.position / 10).toFixed(1));
     const [button] = form.lastDrawing;
     if (button >= 0) q.set("show", codes[button]);
+    else if (form.lastView) {
+      for (const [key, value] of Object.entries(form.lastView.address?.() ?? {})) q.set(key, value);
+      q.set("show", form.lastView.code);
+    }
     try {
       history.replaceState(null, "", `${location.pathname}?${q.toString()}`);
     } catch {
@@ -105,6 +121,7 @@ async function main(): Promise<void> {
   window.lumiquot = { form, ratio: () => ratio, textCells: () => form.diagram.textCells(), errors };
   performance.mark("lumiquot-ready");
   installExtras(form, core, () => ratio);
+  if (viewShow) pressed = viewShow();
   document.body.dataset.ready = "true";
   await pressed;
   for (const e of errors) await showDialog("Adressfehler", "Lumiquot", [e], "OK", "alertdialog");

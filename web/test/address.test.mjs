@@ -43,6 +43,8 @@ describe("the address follows the setting", { skip }, () => {
     // k moved last: the address names k, not the v it set.
     ["?v=0.5", async (p) => (await keys(p, "kScroll", "PageDown", 1), await press(p, "GleichOrtBtn")), { k: true, v: false, show: "go" }],
     ["?version=2&k=2&show=w2", async (p) => (await keys(p, "vScroll", "End", 1), await press(p, "W2Btn")), { version: "2", v: 0.99, k: false, show: "w2" }],
+    // No bar moved: the fields' stored texts (T = 2) stand, so the address names no bar.
+    ["", async (p) => await press(p, "BitBtn1"), { v: false, k: false, T: false, show: "zeichne" }],
   ];
   for (const [start, steps, expected] of cases) {
     test(`from „${start}“`, async () => {
@@ -62,16 +64,33 @@ describe("the address follows the setting", { skip }, () => {
     });
   }
 
-  // A lesson view the page does not draw: its values are taken, the address
-  // then names only what is drawn.
-  test("a view the page does not show", async () => {
-    for (const query of ["?v=0.5&show=zwillinge", "?v=0.5&u=0.3&show=addition"]) {
+  // A bar named at the position it starts at writes its fields all the same,
+  // as the command line's options do (the stored texts are not the bar's).
+  test("a bar at its start position", async () => {
+    for (const [query, field, text] of [
+      ["?T=1&show=zeichne", "TEDit", "1.0000"],
+      ["?v=0.01", "lumiquotEdit", "1.0101"],
+      ["?version=2&T=1.0", "TEDit", "1.0000"],
+    ]) {
       const page = await open(browser, fileUrl(query));
-      await page.waitForSelector("#Adressfehler", { visible: true });
-      await page.click("#Adressfehler .ok");
+      assert.equal(await page.$eval(`#${field}`, (e) => e.value.trim()), text, query);
+      await page.close();
+    }
+  });
+
+  // A lesson view of "Ansicht": its values are taken, its drawing shown, and
+  // the address then names it, with Dreistein's u for the addition.
+  test("a lesson view of Ansicht", async () => {
+    for (const [query, show, u] of [
+      ["?v=0.5&show=zwillinge", "zwillinge", false],
+      ["?v=0.5&u=0.3&show=addition", "addition", "0.30"],
+    ]) {
+      const page = await open(browser, fileUrl(query));
+      await page.waitForFunction(() => window.lumiquot.form.drawings > 0);
+      assert.equal(await page.$("#Adressfehler"), null);
       assert.equal((await fields(page))[0].trim(), "0.5000");
       await keys(page, "TScroll", "ArrowRight", 1);
-      await addressHolds(page, { v: 0.5, T: 1.1, show: false, u: false });
+      await addressHolds(page, { v: 0.5, T: 1.1, show, u });
       await page.close();
     }
   });

@@ -64,8 +64,12 @@ describe("Datei by keyboard and screen reader", { skip }, () => {
     assert.equal(await active(page), "BildKopieren1");
     await page.keyboard.press("Escape");
     assert.equal(await active(page), "Datei1");
+    // The next menu is "Ansicht", as on the desktop, then "Hilfe".
+    await page.keyboard.press("ArrowRight");
+    assert.equal(await active(page), "Ansicht1");
     await page.keyboard.press("ArrowRight");
     assert.equal(await active(page), "Hilfe1");
+    await page.keyboard.press("ArrowLeft");
     await page.keyboard.press("ArrowLeft");
     assert.equal(await active(page), "Datei1");
     await page.close();

@@ -52,3 +52,27 @@ export function commandLineMessage(version, args) {
   }
   return "";
 }
+
+// The desktop's lesson of "Ansicht" at the bar positions (lumiquot_web_lesson_probe):
+// its tool window's texts, the warnings, the diagram's description and, with
+// `scale`, the picture (size × size at scale 1) cut from its figure.
+export function lessonProbe(version, vPos, tPos, lesson, { u = 1, flashes = false, scale = 0, size = 476 } = {}) {
+  const file = path.join(tmp, `lesson-${version}-${vPos}-${tPos}-${lesson}-${u}-${flashes}-${scale}.png`);
+  const args = [String(version), String(vPos), String(tPos), lesson, String(u), flashes ? "1" : "0"];
+  if (scale) args.push(file, String(scale));
+  const out = execFileSync(path.join(desktopBuild, "web", "layout", "lumiquot_web_lesson_probe"), args, {
+    env,
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  const result = JSON.parse(out.toString("utf8"));
+  if (scale) {
+    const png = readPng(file);
+    const n = size * scale;
+    const top = (png.height - n) >> 1, left = (png.width - n) >> 1;
+    const rgba = new Uint8Array(n * n * 4);
+    for (let y = 0; y < n; ++y)
+      rgba.set(png.rgba.subarray(((y + top) * png.width + left) * 4, ((y + top) * png.width + left + n) * 4), y * n * 4);
+    result.picture = { width: n, height: n, rgba };
+  }
+  return result;
+}

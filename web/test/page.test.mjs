@@ -264,7 +264,9 @@ describe("the menu Hilfe", () => {
     const page = await open(browser, url(path.join(folder, "index.html"), "version=2"));
     const layout = await page.evaluate(() => window.LUMIQUOT_LAYOUTS["2"]);
     await page.keyboard.press("F10");
-    // F10 goes to the first menu, "Datei", as on the desktop; Right to "Hilfe".
+    // F10 goes to the first menu, "Datei", as on the desktop; Right to
+    // "Ansicht", Right to "Hilfe".
+    await page.keyboard.press("ArrowRight");
     await page.keyboard.press("ArrowRight");
     await page.keyboard.press("Enter");
     await page.waitForSelector("#Erluterung1", { visible: true });

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Opens the page in a WebKitGTK web view (run under Xvfb) and writes what its
 diagram shows as JSON: the canvas as a PNG data URL, its label cells, its
-device pixel ratio and the engine's user agent. Waits for the page's own
-"ready" state, never for a delay; gives up after a minute.
-    webkit_canvas.py URL OUT.json"""
+device pixel ratio, the engine's user agent and the text fields' texts. Waits
+for the page's own "ready" state, never for a delay; gives up after a minute.
+With SCRIPT, runs it once the page is ready (a menu command, a button) and
+reads the diagram once it has drawn once more.
+    webkit_canvas.py URL OUT.json [SCRIPT]"""
 import json
 import sys
 
@@ -16,12 +18,16 @@ from gi.repository import GLib, Gtk, WebKit2  # noqa: E402
 READ = """JSON.stringify(document.body.dataset.ready === "true" ? {
   url: document.getElementById("MinKS").toDataURL("image/png"),
   cells: window.lumiquot.textCells(), ratio: window.lumiquot.ratio(),
-  ua: navigator.userAgent, errors: window.lumiquot.errors } : null)"""
+  ua: navigator.userAgent, errors: window.lumiquot.errors,
+  drawings: Number(document.body.dataset.drawings || 0),
+  fields: Object.fromEntries([...document.querySelectorAll("input[type=text]")].map((e) => [e.id, e.value])) } : null)"""
 
 
 def main():
     url, out = sys.argv[1], sys.argv[2]
+    script = sys.argv[3] if len(sys.argv) > 3 else None
     result = {}
+    before = []
     window = Gtk.OffscreenWindow()
     window.set_default_size(1024, 768)
     settings = WebKit2.Settings()
@@ -39,11 +45,25 @@ def main():
             Gtk.main_quit()
             return
         state = json.loads(text)
-        if state is None:
+        if state is None or (before and state["drawings"] <= before[0]):
             GLib.timeout_add(50, ask)
+            return
+        if script and not before:
+            # Ready: the script now, then the diagram once it has drawn.
+            before.append(state["drawings"])
+            v.evaluate_javascript(script, -1, None, None, None, ran)
             return
         result.update(state)
         Gtk.main_quit()
+
+    def ran(v, task):
+        try:
+            v.evaluate_javascript_finish(task)
+        except GLib.Error as e:
+            result["error"] = str(e)
+            Gtk.main_quit()
+            return
+        ask()
 
     def ask():
         view.evaluate_javascript(READ, -1, None, None, None, asked)

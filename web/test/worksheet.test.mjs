@@ -73,7 +73,7 @@ function pdfPages(pdf) {
 function desktopSheet(c, dir) {
   const file = path.join(dir, `desktop-${c.version}-${c.kind}.pdf`);
   const args = ["--worksheet", file, "--kind", c.kind];
-  for (const bar of ["v", "k", "T"]) if (c[bar]) args.push(`--${bar}`, c[bar]);
+  for (const bar of ["v", "k", "T", "u"]) if (c[bar]) args.push(`--${bar}`, c[bar]);
   if (c.variant) args.push("--variant", c.variant);
   if (c.hints) args.push("--hints");
   try {
@@ -427,6 +427,33 @@ describe("Arbeitsblatt in the browser, against the desktop's worksheet", { skip 
     assert.equal(pdfPages(file).pages, 2);
     assert.ok(pageText(file, 2).startsWith("Lösungen: Geschwindigkeitsaddition"), pageText(file, 2));
     await page.close();
+  });
+
+  // A lesson of "Ansicht" drawn last: its sheet is offered first, as on the
+  // desktop, and the addition sheet takes Dreistein's u from its panel.
+  test("after a lesson's drawing, its sheet first, with the panel's u", async () => {
+    const cases = [
+      { version: 1, kind: "zwillinge", v: "0.6", T: "3", query: "?v=0.60&T=3.0&show=zwillinge" },
+      { version: 2, kind: "addition", v: "0.6", u: "0.6", T: "2", query: "?version=2&v=0.60&T=2.0&u=0.60&show=addition" },
+      { version: 1, kind: "addition", v: "0.3", u: "0.45", T: "1.5", query: "?v=0.30&T=1.5&u=0.45&show=addition" },
+    ];
+    for (const c of cases) {
+      const name = JSON.stringify(c);
+      const desktop = desktopSheet(c, dir);
+      assert.ok(desktop.file, `${name}: the desktop refused: ${desktop.refusal}`);
+      const page = await open(browser, fileUrl(c.query));
+      await stubPrint(page);
+      await page.waitForFunction((code) => window.lumiquot.form.lastView?.code === code, {}, c.kind);
+      await menuCommand(page, "Arbeitsblatt1");
+      await page.waitForSelector("#ArbeitsblattDialog", { visible: true });
+      assert.equal(await page.$eval("#fileTypeCombo", (e) => e.value), String(kKinds.indexOf(c.kind)), name);
+      await page.click("#SpeichernBtn");
+      await page.waitForFunction(() => window.printed > 0 && document.body.dataset.druck === "arbeitsblatt");
+      const file = path.join(dir, `lesson-${c.version}-${c.kind}.pdf`);
+      await page.pdf({ path: file, preferCSSPageSize: true, printBackground: true });
+      for (const n of [1, 2]) assert.equal(pageText(file, n), pageText(desktop.file, n), `${name}: page ${n}`);
+      await page.close();
+    }
   });
 
   test("the dialog by keyboard alone: named controls, Escape cancels, the focus returns", async () => {

@@ -53,14 +53,32 @@ export function figureCaption(field: (name: string) => string, button: number): 
   return lines;
 }
 
+// "2.0000" as "2,0": the interval on its grid of tenths, with a decimal comma.
+function tenths(text: string): string {
+  const point = text.indexOf(".");
+  if (point < 0) return `${text},0`;
+  return `${text.slice(0, point)},${text.slice(point + 1, point + 2).padEnd(1, "0")}`;
+}
+
 export function figureLabels(form: Form1, withCaption: boolean, target: FigureTarget): FigureLabels {
   const up = form.layout.program !== 2;
   const [button] = form.lastDrawing;
+  let title = figureTitle(form.layout.program, button);
+  let caption = figureCaption((n) => form.field(n), button);
+  const view = form.lastView;
+  if (view) {
+    // A view's drawing: the values with T, then its panel's results.
+    title = `${figureTitle(form.layout.program, -1)} – ${view.title}`;
+    caption = [...figureCaption((n) => form.field(n), -1), view.results()].filter((l) => l !== "");
+  } else if (form.trainShown && button === 2) {
+    title = `${figureTitle(form.layout.program, -1)} – Blitzfolge`;
+    caption.push(`Blitzfolge: Einstein sendet im Abstand T = ${tenths(form.field("TEDit").trim())} s einen Lichtblitz`);
+  }
   return {
-    title: withCaption ? figureTitle(form.layout.program, button) : "",
+    title: withCaption ? title : "",
     verticalAxis: up ? "t in s" : "x in Ls",
     horizontalAxis: up ? "x in Ls" : "t in s",
-    caption: withCaption ? figureCaption((n) => form.field(n), button) : [],
+    caption: withCaption ? caption : [],
     footnote: withCaption && target === "page" ? "Ls = Lichtsekunde" : "",
   };
 }
@@ -224,7 +242,13 @@ export function figureSvg(src: FigureSource, withCaption = true, target: FigureT
   const [button] = src.form.lastDrawing;
   const field = (n: string) => src.form.field(n);
   src.core.setRatio(4);
-  const drawn = button < 0 ? src.core.start() : src.core.press(button, field("vEDit"), field("lumiquotEdit"), field("TEDit"));
+  // A view's drawing, or one a view added to, as it was drawn.
+  const drawn =
+    src.form.lastView || src.form.trainShown
+      ? d.drawAgain()
+      : button < 0
+        ? src.core.start()
+        : src.core.press(button, field("vEDit"), field("lumiquotEdit"), field("TEDit"));
   // The core's pixels are a view on its memory: copied before its next call.
   const raw = src.core.pixels();
   const bare = document.createElement("canvas");

@@ -1,12 +1,48 @@
 // A menu of the menu bar beside the window's "Hilfe": a title button opening
 // a list of commands, with the keys of a menu (Down/Up between the commands,
-// Escape closes, Left/Right to the neighbouring menu).
+// Escape closes, Left/Right to the neighbouring menu). A checkable command
+// shows whether it is on; a command's shortcut is shown beside its text and
+// runs it from anywhere on the page.
 
 export interface MenuCommand {
   id: string;
   text: string;
   run: () => void;
   separatorBefore?: boolean;
+  // A command that is on or off (role menuitemcheckbox); see setChecked.
+  checkable?: boolean;
+  // Qt's portable form: "Ctrl+R", "F8".
+  shortcut?: string;
+}
+
+// The element that had the focus before the menu bar got it: where a command
+// chosen from a menu gives the focus back to.
+let beforeMenu: HTMLElement | null = null;
+document.addEventListener("focusin", (ev) => {
+  const t = ev.target as HTMLElement;
+  if (!t.closest?.("#MainMenu1")) beforeMenu = t;
+});
+export function focusBeforeMenu(): HTMLElement | null {
+  return beforeMenu && beforeMenu.isConnected ? beforeMenu : null;
+}
+
+// Shows a checkable command on or off.
+export function setChecked(id: string, on: boolean): void {
+  document.getElementById(id)?.setAttribute("aria-checked", String(on));
+}
+
+// Whether `ev` is the key of shortcut `shortcut` ("Ctrl+Shift+E", "F8").
+export function isShortcut(ev: KeyboardEvent, shortcut: string): boolean {
+  const parts = shortcut.split("+");
+  const key = parts.pop()!;
+  const ctrl = parts.includes("Ctrl"), shift = parts.includes("Shift"), alt = parts.includes("Alt");
+  if ((ev.ctrlKey || ev.metaKey) !== ctrl || ev.shiftKey !== shift || ev.altKey !== alt) return false;
+  return key.length === 1 ? ev.key.toUpperCase() === key.toUpperCase() : ev.key === key;
+}
+
+// "Ctrl+R" as the page writes it for its users and for assistive technology.
+function shownShortcut(shortcut: string): string {
+  return shortcut.replace(/Ctrl\+/g, "Strg+").replace(/Shift\+/g, "Umschalt+");
 }
 
 // Qt's "&Datei" as "Datei".
@@ -45,7 +81,31 @@ export function addMenu(id: string, title: string, commands: MenuCommand[], befo
     b.type = "button";
     b.id = c.id;
     b.textContent = c.text;
-    b.setAttribute("role", "menuitem");
+    b.setAttribute("role", c.checkable ? "menuitemcheckbox" : "menuitem");
+    if (c.checkable) {
+      b.setAttribute("aria-checked", "false");
+      // The tick, shown while on (its state is aria-checked for assistive technology).
+      const tick = document.createElement("span");
+      tick.className = "tick";
+      tick.setAttribute("aria-hidden", "true");
+      tick.textContent = "✓";
+      b.prepend(tick);
+    }
+    if (c.shortcut) {
+      const keys = document.createElement("span");
+      keys.className = "shortcut";
+      keys.setAttribute("aria-hidden", "true");
+      keys.textContent = shownShortcut(c.shortcut);
+      b.appendChild(keys);
+      b.setAttribute("aria-keyshortcuts", c.shortcut.replace(/Ctrl/g, "Control"));
+      document.addEventListener("keydown", (ev) => {
+        if (ev.defaultPrevented || !isShortcut(ev, c.shortcut!)) return;
+        // Not while a modal box is open, as on the desktop.
+        if (document.querySelector("dialog[open]")) return;
+        ev.preventDefault();
+        c.run();
+      });
+    }
     b.tabIndex = -1;
     b.addEventListener("click", () => {
       close();

@@ -64,16 +64,12 @@ const kKinds = [
 ];
 const kGroups = ["eine Gruppe", "Gruppe A", "Gruppe B (andere Werte)"];
 
-// The drawings of the tool windows in the command line's numbering of --show.
-const kZwillinge = 6;
-const kAddition = 7;
-
-// The kind chosen when the dialog opens: the lesson drawn last, else the one
-// of the tab page shown.
+// The kind chosen when the dialog opens: the lesson drawn last (its show
+// code), else the one of the tab page shown.
 export function firstKind(src: FigureSource): number {
-  const [drawing] = src.form.lastDrawing;
-  if (drawing === kZwillinge) return 2;
-  if (drawing === kAddition) return 3;
+  const lesson = src.form.lastView?.code;
+  if (lesson === "zwillinge") return 2;
+  if (lesson === "addition") return 3;
   return document.getElementById("TabSheet2Tab")?.getAttribute("aria-selected") === "true" ? 1 : 0;
 }
 
