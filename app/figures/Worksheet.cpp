@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "app/TForm1.h"
 #include "app/figures/FigureCaption.h"
@@ -61,19 +63,27 @@ class SheetPainter {
         diagram_.family = family;
     }
 
-    void paint(const Sheet& sheet) {
-        qreal y = area_.top();
-        y = text(sheet.title, 16, true, y) + mm(3);
-        for (const QString& line : sheet.head) y = text(line, 11, false, y) + mm(2);
+    // The room after each of the sheet's lines with which its text ends
+    // above the footnote, or none where it cannot.
+    std::optional<double> fittedGap(const Sheet& sheet) {
+        std::vector<double> heights;
+        for (const QString& line : sheet.lines) heights.push_back(height(line, 11, false));
+        return worksheet::FittedLineGap(heights, linesTop(sheet), footnoteTop(), sheet.lineGap,
+                                        mm(1));
+    }
+
+    // Draws the sheet with the room `gap` after each of its lines.
+    void paint(const Sheet& sheet, double gap) {
+        qreal y = headTop(sheet, true);
         const QRectF square = diagram_.squareAt(area_.left(), area_.right(), y);
         diagram_.paint(p_, square, sheet.scene);
         y += diagram_.heightDots() + mm(2);
         for (const QString& line : sheet.lines) {
             const qreal after = text(line, 11, false, y);
-            y = after + (after - y) * sheet.lineGap + mm(1);
+            y = after + (after - y) * gap + mm(1);
         }
         // The unit of length, at the foot of the page.
-        QFont small = font(9.5, false);
+        QFont small = footnoteFont();
         p_.setFont(small);
         const QFontMetricsF fm(small, p_.device());
         p_.setPen(Qt::black);
@@ -88,6 +98,32 @@ class SheetPainter {
         f.setPointSizeF(points);
         f.setBold(bold);
         return f;
+    }
+    QFont footnoteFont() const { return font(9.5, false); }
+    qreal footnoteTop() {
+        const QFontMetricsF fm(footnoteFont(), p_.device());
+        return area_.bottom() - fm.descent() - fm.ascent();
+    }
+    // The title and the lines above the diagram, drawn where `draw`; returns
+    // the diagram's top.
+    qreal headTop(const Sheet& sheet, bool draw) {
+        const auto line = [&](const QString& s, double points, bool bold, qreal y) {
+            return draw ? text(s, points, bold, y) : y + height(s, points, bold);
+        };
+        qreal y = line(sheet.title, 16, true, area_.top()) + mm(3);
+        for (const QString& s : sheet.head) y = line(s, 11, false, y) + mm(2);
+        return y;
+    }
+    qreal linesTop(const Sheet& sheet) {
+        return headTop(sheet, false) + diagram_.heightDots() + mm(2);
+    }
+    // The height of `s` wrapped across the text width, as `text` draws it.
+    qreal height(const QString& s, double points, bool bold) {
+        p_.setFont(font(points, bold));
+        return p_
+            .boundingRect(QRectF(area_.left(), area_.top(), area_.width(), area_.height()),
+                          Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, s)
+            .height();
     }
     // Draws `s` from `y` down across the text width, wrapped; returns its bottom.
     qreal text(const QString& s, double points, bool bold, qreal y) {
@@ -252,9 +288,17 @@ WorksheetResult WorksheetPdf(TForm1& form, const WorksheetChoice& choice) {
     solution.lines = Solutions(form, kind, values, events);
     solution.lineGap = 0.2;
 
-    sheets.paint(exercise);
+    // Less room for the answers where the questions would run into the
+    // footnote; a sheet whose text does not fit even so is refused.
+    const std::optional<double> exerciseGap = sheets.fittedGap(exercise);
+    const std::optional<double> solutionGap = sheets.fittedGap(solution);
+    if (!exerciseGap || !solutionGap) {
+        p.end();
+        return {{}, Q(worksheet::TextTooLongRefusal())};
+    }
+    sheets.paint(exercise, *exerciseGap);
     pdf.newPage();
-    sheets.paint(solution);
+    sheets.paint(solution, *solutionGap);
     p.end();
     return {bytes, {}};
 }

@@ -1,5 +1,7 @@
 #include "logic/worksheet/SheetFit.h"
 
+#include <algorithm>
+
 #include "logic/physics/KCalculus.h"
 #include "logic/physics/TwinJourney.h"
 #include "logic/physics/VelocityAddition.h"
@@ -60,6 +62,27 @@ std::optional<std::string> SheetRefusal(Kind kind, const SheetValues& values) {
         }
     }
     return std::nullopt;
+}
+
+std::optional<double> FittedLineGap(const std::vector<double>& heights, double top,
+                                    double footnoteTop, double wanted, double spacing) {
+    if (top > footnoteTop) return std::nullopt;
+    if (heights.empty()) return wanted;
+    double text = 0;  // the lines' heights
+    for (const double h : heights) text += h;
+    const double n = static_cast<double>(heights.size());
+    // The room after every line but the last, as the page draws it.
+    const double last = heights.back();
+    if (top + (text - last) * (1 + wanted) + (n - 1) * spacing + last <= footnoteTop) return wanted;
+    if (text <= 0) return std::nullopt;
+    const double gap = (footnoteTop - top - n * spacing - text) / text;
+    if (gap < kLeastLineGap) return std::nullopt;
+    return std::min(gap, wanted);
+}
+
+std::string TextTooLongRefusal() {
+    return "Das Arbeitsblatt wird nicht geschrieben: Sein Text passt unter dem Diagramm nicht "
+           "mehr auf die Seite.";
 }
 
 }  // namespace worksheet

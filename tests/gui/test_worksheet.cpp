@@ -3,11 +3,13 @@
 // solution page, printed from the fields' texts; the diagram drawn for paper
 // at one scale, with only what the exercise gives on the exercise page; the
 // S' sheet's marks on the crossings the text names; a sheet whose
-// construction leaves the diagram refused; the window keeps its drawing.
+// construction leaves the diagram refused; the window keeps its drawing;
+// every sheet's text inside the text area, above the footnote.
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 
 #include "Form1Fixture.h"
@@ -500,5 +502,107 @@ TEST(WorksheetCommandLine, TheAdditionSheetFollowsU) {
                 << a.toStdString() << " in " << solution.toStdString();
     }
 }
+
+// A text line of a PDF page as pdftotext -bbox-layout gives it, in points.
+struct TextLine {
+    double xMin, yMin, xMax, yMax;
+    QString words;
+};
+std::vector<TextLine> TextLines(const QString& pdf, int page) {
+    const QString n = QString::number(page);
+    const QString xml = QString::fromUtf8(
+        Poppler(QStringLiteral("pdftotext"), {"-bbox-layout", "-f", n, "-l", n, pdf, "-"})
+            .value_or(""));
+    static const QRegularExpression line(
+        QStringLiteral(
+            R"re(<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(.*?)</line>)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression word(QStringLiteral(R"re(<word[^>]*>([^<]*)</word>)re"));
+    std::vector<TextLine> out;
+    for (auto m = line.globalMatch(xml); m.hasNext();) {
+        const auto l = m.next();
+        QStringList words;
+        for (auto w = word.globalMatch(l.captured(5)); w.hasNext();) words << w.next().captured(1);
+        out.push_back({l.captured(1).toDouble(), l.captured(2).toDouble(), l.captured(3).toDouble(),
+                       l.captured(4).toDouble(), words.join(QLatin1Char(' '))});
+    }
+    return out;
+}
+
+struct FitCase {
+    Build build;
+    worksheet::Kind kind;
+    char group;
+    bool hints;
+};
+
+std::string FitCaseName(const ::testing::TestParamInfo<FitCase>& info) {
+    static const char* kinds[] = {"zeichne", "ks2", "zwillinge", "addition"};
+    const FitCase& c = info.param;
+    return std::string(c.build == Build::V11 ? "lumiquot1_" : "lumiquot2_") + kinds[int(c.kind)] +
+           (c.group ? std::string("_") + c.group : std::string()) + (c.hints ? "_hints" : "");
+}
+
+class WorksheetFit : public ::testing::TestWithParam<FitCase> {};
+
+// Each page's text inside the text area (A4 less 20 mm all round), its
+// lowest line above the footnote's top, with the formulas too (the
+// construction's sixth question and the addition's last ran into it).
+// Poppler's boxes come from the font's own ascent and descent: half a point
+// of them may lie outside where Qt's line lies inside.
+TEST_P(WorksheetFit, EveryLineEndsAboveTheFootnoteInsideTheTextArea) {
+    const FitCase& c = GetParam();
+    auto form = MakeForm(c.build);
+    QTemporaryDir dir;
+    WorksheetRequest request;
+    request.file = dir.filePath("fit.pdf").toStdString();
+    request.kind = c.kind;
+    request.hints = c.hints;
+    request.group = c.group;
+    request.vPosition = 50;
+    request.tPosition = 20;
+    ASSERT_EQ(WriteWorksheet(*form, request, "lumiquot"), 0);
+    const QString pdf = QString::fromStdString(request.file);
+    const double mm = 72 / 25.4, slack = 0.5;
+    const double left = 20 * mm - slack, right = 190 * mm + slack;
+    const double top = 20 * mm - slack, bottom = 277 * mm + slack;
+    for (const int page : {1, 2}) {
+        const std::vector<TextLine> lines = TextLines(pdf, page);
+        ASSERT_GT(lines.size(), 5u) << "page " << page;
+        const auto foot = std::find_if(lines.begin(), lines.end(), [](const TextLine& l) {
+            return l.words == QLatin1String(worksheet::kFootnote);
+        });
+        ASSERT_NE(foot, lines.end()) << "page " << page << ": no footnote";
+        for (const TextLine& l : lines) {
+            const std::string where = "page " + std::to_string(page) + ": " + l.words.toStdString();
+            EXPECT_GE(l.xMin, left) << where;
+            EXPECT_LE(l.xMax, right) << where;
+            EXPECT_GE(l.yMin, top) << where;
+            EXPECT_LE(l.yMax, bottom) << where;
+            if (&l != &*foot) {
+                EXPECT_LE(l.yMax, foot->yMin) << where;
+            }
+        }
+    }
+    // Every question on the exercise page, every answer on the solution's.
+    const QString exercise = PageText(pdf, 1), solution = PageText(pdf, 2);
+    const int last = c.kind == worksheet::Kind::Addition ? 5
+                     : c.kind == worksheet::Kind::KS2    ? 3
+                                                         : 6;
+    EXPECT_TRUE(exercise.contains(QStringLiteral("%1. ").arg(last))) << exercise.toStdString();
+    EXPECT_TRUE(solution.contains(QStringLiteral("%1. ").arg(last))) << solution.toStdString();
+}
+
+std::vector<FitCase> FitCases() {
+    std::vector<FitCase> out;
+    for (const Build build : {Build::V11, Build::V12})
+        for (const worksheet::Kind kind : {worksheet::Kind::Zeichne, worksheet::Kind::KS2,
+                                           worksheet::Kind::Zwillinge, worksheet::Kind::Addition})
+            for (const char group : {'\0', 'A', 'B'})
+                for (const bool hints : {false, true}) out.push_back({build, kind, group, hints});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorksheetFit, ::testing::ValuesIn(FitCases()), FitCaseName);
 
 }  // namespace

@@ -1,10 +1,14 @@
 // A worksheet's diagram and whether its construction fits: lines cut at the
 // diagram's edges (never dropped), the refusal of a sheet that leaves the
 // diagram by each kind's rule, the crossings of the S' sheet, and what each
-// page shows: nothing of the solution on the exercise page.
+// page shows: nothing of the solution on the exercise page; the room after
+// the questions where the text would run into the footnote.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "logic/physics/KCalculus.h"
 #include "logic/worksheet/SheetFit.h"
@@ -176,6 +180,61 @@ TEST(SheetFit, GroupBTakesTheNearestFittingPositionOfTheBar) {
     EXPECT_EQ(worksheet::GroupBPosition(95, fitsBelow(100)), 85);
     EXPECT_EQ(worksheet::GroupBPosition(3, fitsBelow(100)), 13);
     EXPECT_EQ(worksheet::GroupBPosition(50, fitsBelow(0)), std::nullopt);
+}
+
+// Where the lines end as the page draws them with the room `gap` after each
+// of them: the end of the last line, and of the room after it.
+struct LinesEnd {
+    double text, room;
+};
+LinesEnd EndOf(const std::vector<double>& heights, double top, double gap, double spacing) {
+    double y = top, text = top;
+    for (const double h : heights) {
+        text = y + h;
+        y = text + h * gap + spacing;
+    }
+    return {text, y};
+}
+
+TEST(SheetFit, TheRoomAfterTheLinesShrinksOnlyWhereTheTextRunsIntoTheFootnote) {
+    struct Row {
+        const char* what;
+        std::vector<double> heights;
+        double top, footnoteTop, wanted;
+        std::optional<double> gap;  // none: refused
+    };
+    // Heights in mm as on paper: one line of 11 pt is 4.5 mm, 1 mm after each.
+    const std::vector<double> six = {4.5, 9, 9, 9, 4.5, 4.5};  // 40.5 mm of text
+    for (const Row& r : std::vector<Row>{
+             {"fits with room to spare", six, 150, 250, 1.0, 1.0},
+             // The last line ends on the footnote's top: kept, though the
+             // room after it would reach into the footnote's line.
+             {"ends exactly on the footnote", six, 150, 150 + 81.5, 1.0, 1.0},
+             // 0.1 mm short: every line and the room after it, the last
+             // one's too, shrunk to end on the footnote's top.
+             {"runs into the footnote", six, 150, 150 + 81.5 - 0.1, 1.0,
+              (81.5 - 0.1 - 6 - 40.5) / 40.5},
+             {"needs less room", six, 150, 210, 1.0, (60 - 40.5 - 6) / 40.5},
+             {"the solution's small room kept", six, 150, 210, 0.2, 0.2},
+             {"exactly the least room", six, 150, 150 + 40.5 * 1.25 + 6, 1.0, 0.25},
+             {"less than the least room", six, 150, 150 + 40.5 * 1.25 + 6 - 0.01, 1.0,
+              std::nullopt},
+             {"no text at all", {}, 150, 200, 1.0, 1.0},
+             {"what is above the lines reaches the footnote", {}, 200.5, 200, 1.0, std::nullopt},
+         }) {
+        SCOPED_TRACE(r.what);
+        const auto gap = worksheet::FittedLineGap(r.heights, r.top, r.footnoteTop, r.wanted, 1);
+        ASSERT_EQ(gap.has_value(), r.gap.has_value());
+        if (!gap) continue;
+        EXPECT_NEAR(*gap, *r.gap, 1e-12);
+        // A gap it gives never lets a line reach into the footnote.
+        EXPECT_LE(EndOf(r.heights, r.top, *gap, 1).text, r.footnoteTop + 1e-9);
+        if (*gap < r.wanted) {
+            EXPECT_NEAR(EndOf(r.heights, r.top, *gap, 1).room, r.footnoteTop, 1e-9);
+        }
+    }
+    EXPECT_TRUE(
+        worksheet::TextTooLongRefusal().starts_with("Das Arbeitsblatt wird nicht geschrieben: "));
 }
 
 }  // namespace

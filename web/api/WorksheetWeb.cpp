@@ -284,4 +284,32 @@ EMSCRIPTEN_KEEPALIVE const char* lq_worksheet(int kind, int hints, int group, co
     return Result().c_str();
 }
 
+// The room after each of a page's lines with which its text ends above the
+// footnote, by the desktop's rule (worksheet::FittedLineGap): `heights` the
+// lines' heights as the page wraps them, blank-separated, `top` where the
+// first begins, `footnoteTop` the footnote's top, `spacing` the fixed room
+// after each line, all in mm. JSON: {"gap": room in the lines' heights} or
+// {"refusal": German message}. The text lives until the next call.
+EMSCRIPTEN_KEEPALIVE const char* lq_fitted_line_gap(const char* heights, double top,
+                                                    double footnoteTop, double wanted,
+                                                    double spacing) {
+    std::vector<double> lines;
+    for (const char* at = heights ? heights : ""; *at;) {
+        char* end = nullptr;
+        const double h = std::strtod(at, &end);
+        if (end == at) break;
+        lines.push_back(h);
+        at = end;
+    }
+    const auto gap = worksheet::FittedLineGap(lines, top, footnoteTop, wanted, spacing);
+    if (!gap) {
+        Result() = Refusal(worksheet::TextTooLongRefusal());
+    } else {
+        char text[40];
+        std::snprintf(text, sizeof text, "{\"gap\":%.17g}", *gap);
+        Result() = text;
+    }
+    return Result().c_str();
+}
+
 }  // extern "C"

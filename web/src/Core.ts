@@ -243,6 +243,19 @@ export class Core {
     return JSON.parse(this.str("lq_steps_words", [], []));
   }
 
+  // The room after each of a page's lines with which its text ends above the
+  // footnote, by the desktop's rule (lq_fitted_line_gap): lengths in mm.
+  fittedLineGap(
+    heights: number[],
+    top: number,
+    footnoteTop: number,
+    wanted: number,
+    spacing: number,
+  ): { gap?: number; refusal?: string } {
+    const t = ["string", "number", "number", "number", "number"];
+    return JSON.parse(this.str("lq_fitted_line_gap", t, [heights.join(" "), top, footnoteTop, wanted, spacing]));
+  }
+
   describe(program: number, button: number, f: Record<string, string>, warning: number): string {
     const t = ["string", "string", "string", "string", "string", "string", "string"];
     return this.str("lq_describe", ["number", "number", ...t, "number"], [

@@ -2,7 +2,8 @@
 // print page (DevTools Page.printToPDF) is two A4 pages; the results the
 // desktop's solution page shows (read from the desktop's own PDF) are all on
 // the page's second page and none on its first; the texts of both pages equal
-// the desktop's, and so do the diagram's line pixels; a sheet the desktop
+// the desktop's, and so do the diagram's line pixels; every line of both
+// lies inside the text area, above the footnote; a sheet the desktop
 // refuses gives its message and no print page; the figure prints again after
 // the sheet; the single file prints it too; the dialog by keyboard alone,
 // named in the accessibility tree.
@@ -28,6 +29,37 @@ const kGroups = { A: 1, B: 2 };
 function pageText(pdf, n) {
   const raw = execFileSync("pdftotext", ["-raw", "-f", String(n), "-l", String(n), pdf, "-"], { encoding: "utf8" });
   return raw.replace(/[\s\u00a0\u202f]+/g, " ").trim();
+}
+
+// The text lines of a PDF page with their boxes in points (pdftotext
+// -bbox-layout): [xMin, yMin, xMax, yMax, words].
+function textLines(pdf, n) {
+  const xml = execFileSync("pdftotext", ["-bbox-layout", "-f", String(n), "-l", String(n), pdf, "-"], { encoding: "utf8" });
+  const lines = [];
+  for (const [, x0, y0, x1, y1, inner] of xml.matchAll(
+    /<line xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([\s\S]*?)<\/line>/g,
+  ))
+    lines.push([Number(x0), Number(y0), Number(x1), Number(y1), [...inner.matchAll(/<word[^>]*>([^<]*)<\/word>/g)].map((w) => w[1]).join(" ")]);
+  return lines;
+}
+
+// Why a page's text leaves the text area (A4 less 20 mm all round) or runs
+// into the footnote at its foot, or "". Half a point of slack: the boxes
+// come from the font's ascent and descent, the layout from its line height.
+function textOutside(pdf, n, footnote) {
+  const mm = 72 / 25.4;
+  const slack = 0.5;
+  const lines = textLines(pdf, n);
+  const foot = lines.find((l) => l[4] === footnote);
+  if (!foot) return `no footnote on page ${n}`;
+  const wrong = [];
+  for (const l of lines) {
+    const [x0, y0, x1, y1, words] = l;
+    if (x0 < 20 * mm - slack || x1 > 190 * mm + slack || y0 < 20 * mm - slack || y1 > 277 * mm + slack)
+      wrong.push(`outside the text area: ${words} ${[x0, y0, x1, y1]}`);
+    else if (l !== foot && y1 > foot[1]) wrong.push(`into the footnote (top ${foot[1]}): ${words} ${[x0, y0, x1, y1]}`);
+  }
+  return wrong.join("\n");
 }
 
 function pdfPages(pdf) {
@@ -245,6 +277,12 @@ const kSheets = [
   { version: 2, kind: "zwillinge", v: "0.8", T: "2", variant: "B", hints: true },
   { version: 1, kind: "addition", v: "0.6", T: "2", hints: true },
   { version: 2, kind: "addition", v: "0.5", T: "1.5", variant: "B" },
+  // With the formulas the questions need less room after them to stay
+  // above the footnote.
+  { version: 1, kind: "zeichne", v: "0.5", T: "2", hints: true },
+  { version: 2, kind: "zeichne", v: "0.5", T: "2", variant: "A", hints: true },
+  { version: 1, kind: "zwillinge", v: "0.6", T: "3", variant: "A", hints: true },
+  { version: 2, kind: "addition", v: "0.5", T: "1.5", variant: "B", hints: true },
 ];
 
 // Sheets the desktop refuses: their construction leaves the diagram, or
@@ -326,6 +364,13 @@ describe("Arbeitsblatt in the browser, against the desktop's worksheet", { skip 
           assert.ok(all - near <= 0.1 * all + letters && allP - nearP <= 0.1 * allP + letters, what);
         });
       }
+      // Every line inside the text area and above the footnote, on both
+      // pages of both.
+      for (const [pdf, who] of [
+        [desktop.file, "the desktop"],
+        [file, "the page"],
+      ])
+        for (const n of [1, 2]) assert.equal(textOutside(pdf, n, "Ls = Lichtsekunde"), "", `${name}: ${who}, page ${n}`);
       // Before each unit the narrow no-break space, as the desktop prints it.
       const sheet = await page.$eval("#Arbeitsblattseite", (e) => e.textContent);
       assert.match(sheet, /\d\u202f(s|Ls)\b/, name);

@@ -3,6 +3,7 @@
 // page of two sheets, the exercise and its solution, which the browser prints
 // or saves as PDF. Texts, numbers and the diagram's scene come from the core
 // (lq_worksheet); a sheet the desktop refuses is refused with its message.
+import type { Core } from "../Core";
 import { showDialog } from "../Dialogs";
 import { addStyle } from "../share/ui";
 import { FigureSource } from "./Figure";
@@ -103,9 +104,11 @@ function paragraph(className: string, text: string): HTMLParagraphElement {
   return p;
 }
 
-// The print page of `sheet`: one text area of A4 per page. Returns it laid
-// out (the room after each question as the desktop leaves it).
-export function buildPrintPage(sheet: Sheet, timeUpwards: boolean, family: string): HTMLElement {
+// The print page of `sheet`: one text area of A4 per page, laid out with
+// the room after each question as the desktop leaves it (less where the
+// questions would run into the footnote, by the core's rule). Returns the
+// German reason why the sheet is not printed, or null.
+export function buildPrintPage(core: Core, sheet: Sheet, timeUpwards: boolean, family: string): string | null {
   let holder = document.getElementById("Arbeitsblattseite");
   if (!holder) {
     holder = document.createElement("div");
@@ -123,15 +126,22 @@ export function buildPrintPage(sheet: Sheet, timeUpwards: boolean, family: strin
     for (const line of page.head) blatt.appendChild(paragraph("kopf", line));
     blatt.insertAdjacentHTML("beforeend", sheetDiagramSvg(page.scene, timeUpwards, kAreaWidthMm, font));
     const questions = page.lines.map((line) => blatt.appendChild(paragraph("frage", line)));
-    blatt.appendChild(paragraph("fussnote", sheet.footnote));
+    const footnote = blatt.appendChild(paragraph("fussnote", sheet.footnote));
     holder.appendChild(blatt);
-    // After each question as much room as `lineGap` times its own height, and 1 mm.
-    for (const q of questions) {
-      const mm = q.getBoundingClientRect().height / kPxPerMm;
-      q.style.marginBottom = `${(mm * page.lineGap + 1).toFixed(3)}mm`;
+    // After each question as much room as the gap times its own height, and 1 mm.
+    const origin = blatt.getBoundingClientRect().top;
+    const mm = (px: number) => px / kPxPerMm;
+    const heights = questions.map((q) => mm(q.getBoundingClientRect().height));
+    const top = questions.length ? mm(questions[0].getBoundingClientRect().top - origin) : 0;
+    const footnoteTop = mm(footnote.getBoundingClientRect().top - origin);
+    const fit = core.fittedLineGap(heights, top, footnoteTop, page.lineGap, 1);
+    if (fit.refusal !== undefined || fit.gap === undefined) {
+      holder.replaceChildren();
+      return fit.refusal ?? "";
     }
+    questions.forEach((q, i) => (q.style.marginBottom = `${(heights[i] * fit.gap! + 1).toFixed(3)}mm`));
   }
-  return holder;
+  return null;
 }
 
 let printTitle: string | null = null;
@@ -155,7 +165,12 @@ export async function printWorksheet(src: FigureSource, kind: number, hints: boo
     return;
   }
   const family = `${src.form.layout.diagram.fontFamily}, Arimo, Liberation Sans, sans-serif`;
-  buildPrintPage(sheet, src.form.layout.program !== 2, family);
+  const tooLong = buildPrintPage(src.core, sheet, src.form.layout.program !== 2, family);
+  if (tooLong !== null) {
+    endPrint();
+    await showDialog("ArbeitsblattWarnung", "Warnung", [tooLong], "OK", "alertdialog");
+    return;
+  }
   // The PDF the browser saves takes the page's title, as the desktop's sheet does.
   if (printTitle === null) printTitle = document.title;
   document.title = sheet.title;
