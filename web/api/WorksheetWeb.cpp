@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "WebDiagram.h"
 #include "logic/numeric/Extended.h"
 #include "logic/physics/KCalculus.h"
 #include "logic/physics/TwinJourney.h"
@@ -31,23 +32,7 @@ std::string Trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(' ') - b + 1);
 }
 
-std::string Json(const std::string& s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            static const char* hex = "0123456789abcdef";
-            out += "\\u00";
-            out += hex[(c >> 4) & 0xF];
-            out += hex[c & 0xF];
-        } else {
-            out += c;
-        }
-    }
-    return out + "\"";
-}
+using web::Json;
 
 std::string JsonList(const std::vector<std::string>& lines) {
     std::string out = "[";
@@ -250,11 +235,6 @@ std::string SheetJson(Window w, Kind kind, bool hints, char group, int vPosition
            ",\"pages\":[" + PageJson(exercise) + "," + PageJson(solution) + "]}";
 }
 
-std::string& Result() {
-    static std::string s;
-    return s;
-}
-
 }  // namespace
 
 extern "C" {
@@ -278,10 +258,9 @@ EMSCRIPTEN_KEEPALIVE const char* lq_worksheet(int kind, int hints, int group, co
     w.k = FieldOf(kText ? kText : "");
     w.T = FieldOf(tText ? tText : "");
     if (uPosition >= 0) MakeAdditionBox(w, uPosition);
-    Result() = SheetJson(w, kinds[kind >= 0 && kind < 4 ? kind : 0], hints != 0,
-                         groups[group >= 0 && group < 3 ? group : 0], vPosition,
-                         uPosition >= 0 ? uPosition : 1);
-    return Result().c_str();
+    return web::Give(SheetJson(w, kinds[kind >= 0 && kind < 4 ? kind : 0], hints != 0,
+                               groups[group >= 0 && group < 3 ? group : 0], vPosition,
+                               uPosition >= 0 ? uPosition : 1));
 }
 
 // The room after each of a page's lines with which its text ends above the
@@ -302,14 +281,10 @@ EMSCRIPTEN_KEEPALIVE const char* lq_fitted_line_gap(const char* heights, double 
         at = end;
     }
     const auto gap = worksheet::FittedLineGap(lines, top, footnoteTop, wanted, spacing);
-    if (!gap) {
-        Result() = Refusal(worksheet::TextTooLongRefusal());
-    } else {
-        char text[40];
-        std::snprintf(text, sizeof text, "{\"gap\":%.17g}", *gap);
-        Result() = text;
-    }
-    return Result().c_str();
+    if (!gap) return web::Give(Refusal(worksheet::TextTooLongRefusal()));
+    char text[40];
+    std::snprintf(text, sizeof text, "{\"gap\":%.17g}", *gap);
+    return web::Give(text);
 }
 
 }  // extern "C"
