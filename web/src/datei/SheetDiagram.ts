@@ -4,16 +4,7 @@
 // lines, marks and labels, each label where it covers no line and no text
 // placed before it (or the least of them). Lengths in millimetres, fonts in
 // points, as on the desktop's sheet.
-
-// A scene from the core (lq_worksheet), in the diagram's units.
-export type SceneLine = [number, number, number, number, string];
-export type SceneMark = [number, number, string];
-export type SceneLabel = [number, number, string, string];
-export interface Scene {
-  lines: SceneLine[];
-  marks: SceneMark[];
-  labels: SceneLabel[];
-}
+import { Scene } from "./SheetData";
 
 const kEnd = 20; // the diagram runs from 0 to 20 on both axes
 export const kSideMm = 120;

@@ -7,21 +7,8 @@ import type { Core } from "../Core";
 import { showDialog } from "../Dialogs";
 import { addStyle } from "../share/ui";
 import { FigureSource } from "./Figure";
-import { Scene, SheetFont, sheetDiagramSvg } from "./SheetDiagram";
-
-export interface SheetPage {
-  title: string;
-  head: string[];
-  scene: Scene;
-  lines: string[];
-  lineGap: number;
-}
-export interface Sheet {
-  refusal?: string;
-  title: string;
-  footnote: string;
-  pages: SheetPage[];
-}
+import { Sheet } from "./SheetData";
+import { SheetFont, sheetDiagramSvg } from "./SheetDiagram";
 
 // The A4 page with the desktop's margins of 20 mm: the text area's size.
 const kAreaWidthMm = 170;
