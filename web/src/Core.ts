@@ -174,7 +174,7 @@ export class Core {
     T: string,
     vPosition: number,
     uPosition: number,
-  ): import("./datei/SheetData").Sheet {
+  ): import("./SheetData").Sheet {
     const t = ["number", "number", "number", "string", "string", "string", "number", "number"];
     return JSON.parse(this.str("lq_worksheet", t, [kind, hints ? 1 : 0, group, v, k, T, vPosition, uPosition]));
   }

@@ -4,7 +4,7 @@
 // lines, marks and labels, each label where it covers no line and no text
 // placed before it (or the least of them). Lengths in millimetres, fonts in
 // points, as on the desktop's sheet.
-import { Scene } from "./SheetData";
+import { Scene } from "../SheetData";
 
 const kEnd = 20; // the diagram runs from 0 to 20 on both axes
 export const kSideMm = 120;

@@ -7,7 +7,7 @@ import type { Core } from "../Core";
 import { showDialog } from "../Dialogs";
 import { addStyle } from "../share/ui";
 import { FigureSource } from "./Figure";
-import { Sheet } from "./SheetData";
+import { Sheet } from "../SheetData";
 import { SheetFont, sheetDiagramSvg } from "./SheetDiagram";
 
 // The A4 page with the desktop's margins of 20 mm: the text area's size.
