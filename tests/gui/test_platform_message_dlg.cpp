@@ -149,7 +149,11 @@ TEST(MessageDlg, GivesTheFocusBackToTheControlThatHadIt) {
     });
     MessageDlg(QStringLiteral("x"), mtWarning, mbOK, 0);
     ASSERT_TRUE(seen.found);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&tool));
+    // The activations asked for meanwhile arrive as events, on a busy machine
+    // late: the state waited for is the tool window active with the button's focus.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::activeWindow() == &tool && QApplication::focusWidget() == button;
+    }));
     EXPECT_EQ(QApplication::focusWidget(), button);
 }
 
