@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "FieldFacts.h"
 #include "WebDiagram.h"
 #include "logic/drawing/AdditionDrawing.h"
 #include "logic/drawing/FlashTrainDrawing.h"
@@ -162,21 +163,10 @@ EMSCRIPTEN_KEEPALIVE const char* lq_describe_lesson(int program, int kind, const
                                                     const char* xR, const char* tR, const char* TR,
                                                     int warning, int sent, int received, int echoed,
                                                     const char* results) {
-    a11y::DiagramFacts f;
+    a11y::DiagramFacts f = FieldFacts(program, v, k, T, tZ, xR, tR, TR, warning);
     f.drawing = kind == 6   ? a11y::DrawingKind::Zwillinge
                 : kind == 7 ? a11y::DrawingKind::Addition
                             : a11y::DrawingKind::Zeichne;
-    f.timeUp = program != 2;
-    f.v = Trimmed(v);
-    f.k = Trimmed(k);
-    f.T = Trimmed(T);
-    f.tZweistein = Trimmed(tZ);
-    f.xReflection = Trimmed(xR);
-    f.tReflection = Trimmed(tR);
-    f.tEcho = Trimmed(TR);
-    f.light = warning == 1   ? a11y::LightPaths::NotReceived
-              : warning == 2 ? a11y::LightPaths::EchoOutside
-                             : a11y::LightPaths::Complete;
     f.flashesSent = sent;
     f.flashesReceived = received;
     f.echoesReceived = echoed;

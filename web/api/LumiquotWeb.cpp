@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "FieldFacts.h"
 #include "WebDiagram.h"
 #include "logic/commandline/ExportArguments.h"
 #include "logic/drawing/ButtonDrawings.h"
@@ -205,22 +206,11 @@ EMSCRIPTEN_KEEPALIVE const char* lq_parse_options(const char* lines) {
 EMSCRIPTEN_KEEPALIVE const char* lq_describe(int program, int button, const char* v, const char* k,
                                              const char* T, const char* tZ, const char* xR,
                                              const char* tR, const char* TR, int warning) {
-    a11y::DiagramFacts f;
+    a11y::DiagramFacts f = FieldFacts(program, v, k, T, tZ, xR, tR, TR, warning);
     static const a11y::DrawingKind kinds[] = {
         a11y::DrawingKind::KS,         a11y::DrawingKind::W2,        a11y::DrawingKind::Zeichne,
         a11y::DrawingKind::GleichZeit, a11y::DrawingKind::GleichOrt, a11y::DrawingKind::KS2};
     f.drawing = button >= 0 && button < 6 ? kinds[button] : a11y::DrawingKind::None;
-    f.timeUp = program != 2;
-    f.v = Trimmed(v);
-    f.k = Trimmed(k);
-    f.T = Trimmed(T);
-    f.tZweistein = Trimmed(tZ);
-    f.xReflection = Trimmed(xR);
-    f.tReflection = Trimmed(tR);
-    f.tEcho = Trimmed(TR);
-    f.light = warning == 1   ? a11y::LightPaths::NotReceived
-              : warning == 2 ? a11y::LightPaths::EchoOutside
-                             : a11y::LightPaths::Complete;
     return Give(a11y::DiagramDescription(f));
 }
 

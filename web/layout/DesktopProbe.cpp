@@ -14,10 +14,9 @@
 #include <QScrollBar>
 #include <cstdio>
 
+#include "ProbeWindow.h"
 #include "app/TForm1.h"
-#include "app/horizontal/TForm1Horizontal.h"
 #include "components/Ks/TKoordinatensystem.h"
-#include "platform/MessageDlg.h"
 #include "ui_Form1.h"
 
 int main(int argc, char** argv) {
@@ -28,15 +27,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool horizontal = QByteArray(argv[1]) == "2";
-    TForm1* form = horizontal ? new TForm1Horizontal : new TForm1;
-    form->show();
-    QApplication::processEvents();
-    Ui::TForm1* ui = form->ui();
-    QJsonArray warnings;
-    SetMessageSink([&](const QString& msg, TMsgDlgType) {
-        warnings.append(msg);
-        return mrOk;
-    });
+    ProbeWindow window(horizontal);
+    TForm1* form = window.form;
+    Ui::TForm1* ui = window.ui;
+    QJsonArray& warnings = window.warnings;
     ui->vScroll->setValue(QByteArray(argv[2]).toInt());
     ui->TScroll->setValue(QByteArray(argv[3]).toInt());
     const QString button = QString::fromLocal8Bit(argv[4]);
@@ -62,7 +56,5 @@ int main(int argc, char** argv) {
     out["readouts"] = readouts;
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);
-    SetMessageSink({});
-    delete form;
     return 0;
 }

@@ -23,11 +23,11 @@
 #include <cstdio>
 #include <utility>
 
+#include "ProbeWindow.h"
 #include "app/TForm1.h"
 #include "app/figures/Figure.h"
 #include "app/figures/FigureCaption.h"
 #include "app/figures/FigureFormats.h"
-#include "app/horizontal/TForm1Horizontal.h"
 #include "app/teaching/AdditionView.h"
 #include "app/teaching/TAdditionBox.h"
 #include "app/teaching/TZwillingeBox.h"
@@ -65,15 +65,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool horizontal = QByteArray(argv[1]) == "2";
-    TForm1* form = horizontal ? new TForm1Horizontal : new TForm1;
-    form->show();
-    QApplication::processEvents();
-    Ui::TForm1* ui = form->ui();
-    QJsonArray warnings;
-    SetMessageSink([&](const QString& msg, TMsgDlgType) {
-        warnings.append(msg);
-        return mrOk;
-    });
+    ProbeWindow window(horizontal);
+    TForm1* form = window.form;
+    Ui::TForm1* ui = window.ui;
+    QJsonArray& warnings = window.warnings;
     // Each bar moved to its position from a neighbouring one, so that its
     // field holds what the bar writes (the window's start texts are not all
     // those of its bars' start positions).
@@ -122,6 +117,5 @@ int main(int argc, char** argv) {
     }
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);
-    delete form;
     return 0;
 }

@@ -26,15 +26,14 @@
 #include <cstdio>
 #include <variant>
 
+#include "ProbeWindow.h"
 #include "app/TForm1.h"
-#include "app/horizontal/TForm1Horizontal.h"
 #include "app/steps/StepDrawing.h"
 #include "app/teaching/RadarView.h"
 #include "app/teaching/TRadarBox.h"
 #include "app/teaching/TeachingViews.h"
 #include "components/Ks/TKoordinatensystem.h"
 #include "components/singedit/TSingEdit.h"
-#include "platform/MessageDlg.h"
 #include "ui_Form1.h"
 
 namespace {
@@ -62,16 +61,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool horizontal = args[2] == "2";
-    TForm1* form = horizontal ? new TForm1Horizontal : new TForm1;
-    form->show();
-    QApplication::processEvents();
-    Ui::TForm1* ui = form->ui();
+    ProbeWindow window(horizontal);
+    TForm1* form = window.form;
+    Ui::TForm1* ui = window.ui;
     TKoordinatensystem* ks = ui->MinKS;
-    QJsonArray warnings;
-    SetMessageSink([&](const QString& msg, TMsgDlgType) {
-        warnings.append(msg);
-        return mrOk;
-    });
+    QJsonArray& warnings = window.warnings;
     Set(ui->vScroll, args[3].toInt());
     Set(ui->TScroll, args[4].toInt());
     QJsonObject out;
@@ -155,7 +149,5 @@ int main(int argc, char** argv) {
     }
     std::fputs(QJsonDocument(out).toJson(QJsonDocument::Compact).constData(), stdout);
     std::fputs("\n", stdout);
-    SetMessageSink({});
-    delete form;
     return 0;
 }

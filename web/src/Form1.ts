@@ -4,7 +4,8 @@
 import { Buttons, Core, Drawn } from "./Core";
 import { Announcer, showDialog } from "./Dialogs";
 import { DiagramView } from "./DiagramView";
-import { AlignHCenter, AlignRight, Control, Layout, Rect } from "./Layout";
+import { buttonElement, fieldElement, labelElement, styleText } from "./ControlElements";
+import { Control, Layout, Rect } from "./Layout";
 import { Slider } from "./Slider";
 
 // The menu bar's height above the client area, in the window's pixels.
@@ -240,20 +241,13 @@ export class Form1 {
       }
       case "TSingEdit":
       case "QLineEdit": {
-        const input = document.createElement("input");
-        input.type = "text";
-        input.readOnly = true;
-        input.value = c.text ?? "";
-        input.className = "field";
-        input.spellcheck = false;
+        const input = fieldElement(c);
         this.fields.set(c.name, input);
         e = input;
         break;
       }
       case "QPushButton": {
-        const b = document.createElement("button");
-        b.type = "button";
-        b.textContent = c.text ?? "";
+        const b = buttonElement(c);
         const button = Buttons.indexOf(c.name);
         if (button >= 0) b.addEventListener("click", () => void this.press(button));
         e = b;
@@ -308,21 +302,14 @@ export class Form1 {
         break;
       }
       default: {
-        e = document.createElement("div");
-        e.className = "label";
-        e.textContent = c.text ?? "";
-        if (c.wordWrap) e.classList.add("wrap");
+        e = labelElement(c);
         break;
       }
     }
     e.id = c.name;
     e.style.color = c.fg;
     if (c.class !== "QLabel" && c.class !== "QFrame") e.style.background = c.bg;
-    if (c.bold) e.style.fontWeight = "bold";
-    const a = c.align ?? 0;
-    if (a & AlignRight) e.style.textAlign = "right";
-    else if (a & AlignHCenter) e.style.textAlign = "center";
-    if (c.hidden) e.hidden = true;
+    styleText(e, c);
     if (c.class !== "QLabel" && c.class !== "QFrame") this.name(e, c);
     this.placed.push({ e, r, fontPx: c.fontPx });
     parent.appendChild(e);

@@ -2,20 +2,13 @@
 // WebKitGTK (a web view under Xvfb): each view opens (by the address or the
 // menu), draws the desktop's line pixels and fills its fields as the desktop.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import { after, describe, test } from "node:test";
-import puppeteer from "puppeteer-core";
 import { compareLines, pageDiagram } from "./compare.mjs";
 import { lessonProbe } from "./desktop.mjs";
+import { decode, firefoxAvailable, webkitAvailable, webkitShown, withFirefox } from "./engines.mjs";
 import { fileUrl } from "./pages.mjs";
-import { readPng } from "./png.mjs";
 
-const here = path.dirname(new URL(import.meta.url).pathname);
-const firefox = process.env.LUMIQUOT_FIREFOX || "/usr/lib/firefox-esr/firefox-esr";
-const ci = process.env.CI === "true";
 const report = [];
 
 // [name, address, script run once ready (the menu, a button), the desktop's
@@ -32,21 +25,6 @@ const kViews = [
   ],
 ];
 
-function available(file, what, t) {
-  if (fs.existsSync(file)) return true;
-  if (ci) assert.fail(`${what} fehlt (${file}), und CI=true`);
-  t.skip(`${what} fehlt: SKIPPED`);
-  return false;
-}
-
-function decode(url) {
-  const file = path.join(os.tmpdir(), `lumiquot-lesson-engine-${process.pid}.png`);
-  fs.writeFileSync(file, Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
-  const png = readPng(file);
-  fs.rmSync(file);
-  return png;
-}
-
 function desktop(probe) {
   const [version, vPos, tPos, lesson, options] = probe;
   return lessonProbe(version, vPos, tPos, lesson, { ...options, scale: 1 });
@@ -58,12 +36,8 @@ after(() => {
 
 describe("the lessons in the other engines equal the desktop's", () => {
   test("Firefox ESR", async (t) => {
-    if (!available(firefox, "Firefox ESR", t)) return;
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lumiquot-firefox-"));
-    const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, userDataDir: profile });
-    try {
-      const page = await browser.newPage();
-      await page.setViewport({ width: 1024, height: 768 });
+    if (!firefoxAvailable(t)) return;
+    await withFirefox(async (browser, page) => {
       for (const [name, query, script, probe, fields] of kViews) {
         await page.goto(fileUrl(query));
         await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 60000 });
@@ -79,23 +53,13 @@ describe("the lessons in the other engines equal the desktop's", () => {
         assert.equal(c.differing, 0, `${name}: ${c.first.join("; ")}`);
         for (const id of fields) assert.equal(await page.$eval(`#${id}`, (e) => e.value), desk.fields[id], `${name} ${id}`);
       }
-    } finally {
-      await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
-    }
+    });
   });
 
   test("WebKitGTK", async (t) => {
-    if (!available("/usr/lib/x86_64-linux-gnu/girepository-1.0/WebKit2-4.1.typelib", "WebKitGTK (gir1.2-webkit2-4.1)", t)) return;
-    if (!available("/usr/bin/xvfb-run", "xvfb-run", t)) return;
+    if (!webkitAvailable(t)) return;
     for (const [name, query, script, probe, fields] of kViews) {
-      const out = path.join(os.tmpdir(), `lumiquot-lesson-webkit-${process.pid}.json`);
-      execFileSync("xvfb-run", ["-a", "/usr/bin/python3", path.join(here, "webkit_canvas.py"), fileUrl(query), out, ...(script ? [script] : [])], {
-        stdio: "inherit",
-      });
-      const shown = JSON.parse(fs.readFileSync(out, "utf8"));
-      fs.rmSync(out);
-      assert.equal(shown.error, undefined, shown.error);
+      const shown = webkitShown("webkit_canvas.py", fileUrl(query), script ? [script] : []);
       assert.deepEqual(shown.errors, []);
       const desk = desktop(probe);
       const c = compareLines({ ...decode(shown.url), cells: shown.cells, ratio: shown.ratio }, desk.picture);

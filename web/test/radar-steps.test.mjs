@@ -10,13 +10,13 @@
 import assert from "node:assert/strict";
 import fs from "node:fs";
 import { after, before, describe, test } from "node:test";
-import { chromiumAvailable, launch, open } from "./browser.mjs";
+import { launch, open } from "./browser.mjs";
 import { compareLines } from "./compare.mjs";
+import { setBars, skip } from "./lessons.mjs";
 import { fileUrl, kSingle, showTab } from "./pages.mjs";
 import { pathToFileURL } from "node:url";
 import { composite, decode, kRadarFields, kResults, pointAt, radarProbe } from "./radarsteps.mjs";
 
-const skip = !chromiumAvailable() && "kein Chromium";
 const report = [];
 async function shownPicture(page) {
   const got = await page.evaluate(composite);
@@ -25,25 +25,6 @@ async function shownPicture(page) {
 
 async function values(page, ids) {
   return page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), ids);
-}
-
-// Sets the window's bars as keys leave them (each from a neighbouring
-// position), as the desktop's probe does.
-async function setBars(page, vPos, tPos) {
-  await page.evaluate(
-    (v, t) => {
-      const s = window.lumiquot.form.sliders;
-      for (const [bar, p] of [
-        [s.get("vScroll"), v],
-        [s.get("TScroll"), t],
-      ]) {
-        bar.set(p === 1 || p === 10 ? p + 1 : p - 1);
-        bar.set(p);
-      }
-    },
-    vPos,
-    tPos,
-  );
 }
 
 // Switches command `id` of "Ansicht" to `on` from the menu.

@@ -3,19 +3,13 @@
 // the menu, draws the desktop's line pixels and fills its fields as the
 // desktop: the radar's paths and times at a pixel, the second step of a run.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import fs from "node:fs";
-import os from "node:os";
-import path from "node:path";
 import { after, describe, test } from "node:test";
-import puppeteer from "puppeteer-core";
 import { compareLines } from "./compare.mjs";
+import { firefoxAvailable, webkitAvailable, webkitShown, withFirefox } from "./engines.mjs";
 import { fileUrl } from "./pages.mjs";
 import { composite, decode, kRadarFields, kResults, pointAt, radarProbe } from "./radarsteps.mjs";
 
-const here = path.dirname(new URL(import.meta.url).pathname);
-const firefox = process.env.LUMIQUOT_FIREFOX || "/usr/lib/firefox-esr/firefox-esr";
-const ci = process.env.CI === "true";
 const report = [];
 const kUrl = fileUrl("?v=0.5&T=2&show=zeichne");
 const kPixel = [300, 200];
@@ -42,13 +36,6 @@ const kRead = `JSON.stringify(document.body.dataset.step === "2" ? {
   fields: ${JSON.stringify(kResults)}.map((id) => document.getElementById(id).value),
   errors: window.lumiquot.errors } : null)`;
 
-function available(file, what, t) {
-  if (fs.existsSync(file)) return true;
-  if (ci) assert.fail(`${what} fehlt (${file}), und CI=true`);
-  t.skip(`${what} fehlt: SKIPPED`);
-  return false;
-}
-
 // Checks what the engine showed against the desktop's.
 function check(engine, shown) {
   assert.deepEqual(shown.errors, []);
@@ -71,31 +58,19 @@ after(() => {
 
 describe("Radar-Lichtwege and Schrittweise zeichnen in the other engines equal the desktop's", () => {
   test("Firefox ESR", async (t) => {
-    if (!available(firefox, "Firefox ESR", t)) return;
-    const profile = fs.mkdtempSync(path.join(os.tmpdir(), "lumiquot-firefox-"));
-    const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, userDataDir: profile });
-    try {
-      const page = await browser.newPage();
-      await page.setViewport({ width: 1024, height: 768 });
+    if (!firefoxAvailable(t)) return;
+    await withFirefox(async (browser, page) => {
       await page.goto(kUrl);
       await page.waitForFunction(() => document.body.dataset.ready === "true", { timeout: 60000 });
       await page.evaluate(kAct);
       await page.waitForFunction((read) => eval(read) !== "null", { timeout: 60000 }, kRead);
       check(await browser.version(), JSON.parse(await page.evaluate(kRead)));
-    } finally {
-      await browser.close();
-      fs.rmSync(profile, { recursive: true, force: true, maxRetries: 5 });
-    }
+    });
   });
 
   test("WebKitGTK", async (t) => {
-    if (!available("/usr/lib/x86_64-linux-gnu/girepository-1.0/WebKit2-4.1.typelib", "WebKitGTK (gir1.2-webkit2-4.1)", t)) return;
-    if (!available("/usr/bin/xvfb-run", "xvfb-run", t)) return;
-    const out = path.join(os.tmpdir(), `lumiquot-webkit-views-${process.pid}.json`);
-    execFileSync("xvfb-run", ["-a", "/usr/bin/python3", path.join(here, "webkit_views.py"), kUrl, out, kAct, kRead], { stdio: "inherit" });
-    const shown = JSON.parse(fs.readFileSync(out, "utf8"));
-    fs.rmSync(out);
-    assert.equal(shown.error, undefined, shown.error);
+    if (!webkitAvailable(t)) return;
+    const shown = webkitShown("webkit_views.py", kUrl, [kAct, kRead]);
     check(shown.engine, shown);
   });
 });

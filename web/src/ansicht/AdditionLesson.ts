@@ -3,8 +3,8 @@
 // follow v, k, T and u at once; "Dreistein zeichnen" draws the three world
 // lines and the relayed flash; a reception beyond the diagram is warned of.
 import { Core, LessonDrawn } from "../Core";
-import { showDialog } from "../Dialogs";
 import { Form1, ShownView } from "../Form1";
+import { drawLesson } from "./LessonDraw";
 import { ToolPanel } from "./ToolPanel";
 import { View, viewClosed } from "./Views";
 
@@ -88,25 +88,14 @@ export class AdditionLesson implements View {
   // "Dreistein zeichnen", with v, k, T of the window's fields and u of the panel's.
   async draw(): Promise<void> {
     this.ensurePanel();
-    const { v, k, T } = this.form.values;
     const u = this.uField.value;
-    let result!: LessonDrawn;
-    // The picture's labels are what the diagram shows of the drawing.
-    this.form.drawView(this.shown, () => {
-      result = this.core.additionDraw(v, k, T, u);
-      return { texts: result.texts };
-    });
-    this.write(result.fields);
-    if (result.warning) await showDialog("Warnung", "Warnung", [result.warning], "OK", "alertdialog");
-    const f = this.form;
-    const text = this.core.describeLesson(
-      f.layout.program,
+    await drawLesson(
+      this.form,
+      this.core,
+      this.shown,
       7,
-      { vEDit: v, lumiquotEdit: k, TEDit: T },
-      0,
-      null,
-      result.results,
+      (v, k, T) => this.core.additionDraw(v, k, T, u),
+      (fields) => this.write(fields),
     );
-    f.viewDrawn(this.shown, text);
   }
 }

@@ -5,9 +5,10 @@
 // focus going back to where it was before it came into the panel. Placed
 // beside or over the diagram, never over the window's bars, their fields or
 // the menu bar, and clear of the other panels where there is room.
+import { buttonElement, fieldElement, labelElement, styleText } from "../ControlElements";
 import { focusBeforeMenu } from "../datei/Menu";
 import { Form1, kMenuHeight } from "../Form1";
-import { AlignHCenter, AlignRight, Control, Rect, ToolWindow } from "../Layout";
+import { Control, Rect, ToolWindow } from "../Layout";
 import { Slider } from "../Slider";
 import { Box, placeClearOf } from "./Placement";
 
@@ -144,20 +145,11 @@ export class ToolPanel {
       }
       case "TSingEdit":
       case "QLineEdit": {
-        const input = document.createElement("input");
-        input.type = "text";
-        input.readOnly = true;
-        input.value = c.text ?? "";
-        input.className = "field";
-        input.spellcheck = false;
-        e = input;
+        e = fieldElement(c);
         break;
       }
       case "QPushButton": {
-        const b = document.createElement("button");
-        b.type = "button";
-        b.textContent = c.text ?? "";
-        e = b;
+        e = buttonElement(c);
         break;
       }
       case "QCheckBox": {
@@ -183,10 +175,7 @@ export class ToolPanel {
         break;
       }
       default: {
-        e = document.createElement("div");
-        e.className = "label";
-        e.textContent = c.text ?? "";
-        if (c.wordWrap) e.classList.add("wrap");
+        e = labelElement(c);
         break;
       }
     }
@@ -196,11 +185,7 @@ export class ToolPanel {
       e.style.background = c.bg;
       this.describe(e, c);
     }
-    if (c.bold) e.style.fontWeight = "bold";
-    const a = c.align ?? 0;
-    if (a & AlignRight) e.style.textAlign = "right";
-    else if (a & AlignHCenter) e.style.textAlign = "center";
-    if (c.hidden) e.hidden = true;
+    styleText(e, c);
     this.elements.set(c.name, e);
     this.placed.push({ e, r: c.rect, fontPx: c.fontPx });
     this.client.appendChild(e);

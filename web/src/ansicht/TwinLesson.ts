@@ -3,8 +3,8 @@
 // journey into the diagram, its switch draws his own flashes too and redraws
 // a journey shown; a turn or meeting beyond the diagram is warned of.
 import { Core, LessonDrawn } from "../Core";
-import { showDialog } from "../Dialogs";
 import { Form1, ShownView } from "../Form1";
+import { drawLesson } from "./LessonDraw";
 import { ToolPanel } from "./ToolPanel";
 import { View, viewClosed } from "./Views";
 
@@ -73,25 +73,14 @@ export class TwinLesson implements View {
   // "Reise zeichnen", with v, k and T of the window's fields.
   async draw(): Promise<void> {
     this.ensurePanel();
-    const { v, k, T } = this.form.values;
     const flashes = (this.panel!.element("ZweisteinBlitzeBox") as HTMLInputElement).checked;
-    let result!: LessonDrawn;
-    // The picture's labels are what the diagram shows of the drawing.
-    this.form.drawView(this.shown, () => {
-      result = this.core.twinDraw(v, k, T, flashes);
-      return { texts: result.texts };
-    });
-    this.write(result.fields);
-    if (result.warning) await showDialog("Warnung", "Warnung", [result.warning], "OK", "alertdialog");
-    const f = this.form;
-    const text = this.core.describeLesson(
-      f.layout.program,
+    await drawLesson(
+      this.form,
+      this.core,
+      this.shown,
       6,
-      { vEDit: v, lumiquotEdit: k, TEDit: T },
-      0,
-      null,
-      result.results,
+      (v, k, T) => this.core.twinDraw(v, k, T, flashes),
+      (fields) => this.write(fields),
     );
-    f.viewDrawn(this.shown, text);
   }
 }
