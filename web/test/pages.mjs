@@ -65,3 +65,28 @@ export async function showTab(page, id) {
     if (panel?.hidden) document.getElementById(panel.getAttribute("aria-labelledby")).click();
   }, id);
 }
+
+// The id of the element that has the keyboard focus ("" none).
+export const active = (page) => page.evaluate(() => document.activeElement?.id ?? "");
+
+// The accessibility tree's [role, name] of the elements with the given ids.
+export async function axNames(page, ids) {
+  const cdp = await page.createCDPSession();
+  await cdp.send("Accessibility.enable");
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1, pierce: true });
+  const byId = new Map();
+  const walk = (n) => {
+    const i = n.attributes?.indexOf("id");
+    if (i !== undefined && i >= 0) byId.set(n.attributes[i + 1], n.backendNodeId);
+    for (const c of n.children ?? []) walk(c);
+  };
+  walk(root);
+  const out = {};
+  for (const id of ids) {
+    const node = nodes.find((n) => n.backendDOMNodeId === byId.get(id));
+    out[id] = node ? [node.role?.value, node.name?.value] : null;
+  }
+  await cdp.detach();
+  return out;
+}

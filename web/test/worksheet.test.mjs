@@ -16,7 +16,7 @@ import { pathToFileURL } from "node:url";
 import { after, before, describe, test } from "node:test";
 import { chromiumAvailable, launch, open } from "./browser.mjs";
 import { desktopBuild } from "./desktop.mjs";
-import { fileUrl, kSingle, menuCommand, showTab } from "./pages.mjs";
+import { active, axNames, fileUrl, kSingle, menuCommand, showTab } from "./pages.mjs";
 
 const skip = !chromiumAvailable() && "kein Chromium";
 const env = { ...process.env, QT_QPA_PLATFORM: "offscreen", LC_ALL: "de_DE.UTF-8" };
@@ -238,30 +238,6 @@ function inkCoverage(a, b) {
     if (hit(p, best[0], best[1])) ++counts[p[2]][1];
   }
   return { frames: [fa, fb], counts };
-}
-
-const active = (page) => page.evaluate(() => document.activeElement?.id ?? "");
-
-// The accessibility tree's [role, name] of the elements with the given ids.
-async function axNames(page, ids) {
-  const cdp = await page.createCDPSession();
-  await cdp.send("Accessibility.enable");
-  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
-  const { root } = await cdp.send("DOM.getDocument", { depth: -1, pierce: true });
-  const byId = new Map();
-  const walk = (n) => {
-    const i = n.attributes?.indexOf("id");
-    if (i !== undefined && i >= 0) byId.set(n.attributes[i + 1], n.backendNodeId);
-    for (const c of n.children ?? []) walk(c);
-  };
-  walk(root);
-  const out = {};
-  for (const id of ids) {
-    const node = nodes.find((n) => n.backendDOMNodeId === byId.get(id));
-    out[id] = node ? [node.role?.value, node.name?.value] : null;
-  }
-  await cdp.detach();
-  return out;
 }
 
 // Each kind in both programs, with the groups and the formulas in turn. The
