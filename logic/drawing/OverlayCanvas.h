@@ -8,6 +8,8 @@
 // cut point keeps 1/64 pixel), which moves its pixels and its dashes as the
 // desktop's do. Texts are not drawn. The canvas keeps the pixels set, the last
 // colour set at each, for the page to draw on its overlay.
+// At a device pixel ratio above 1 the desktop strokes the pen that many device
+// pixels wide (logic/drawing/WideLine.h); the canvas then holds device pixels.
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -39,6 +41,10 @@ struct OverlayPixel {
 class OverlayCanvas final : public ClippingCanvas {
   public:
     OverlayCanvas(int width, int height);
+    // A device of width x height device pixels, `ratio` of them per pixel of
+    // the diagram in each direction; the drawing's coordinates stay the
+    // diagram's pixels.
+    OverlayCanvas(int width, int height, double ratio);
 
     // The pixels set, in the order first set, each with its last colour.
     std::vector<OverlayPixel> Pixels() const;
@@ -54,11 +60,22 @@ class OverlayCanvas final : public ClippingCanvas {
     void TextAt(int x, int y, std::string_view) override { MoveTo(x, y); }
     int TextWidth(std::string_view) const override { return 0; }
     int TextHeight(std::string_view) const override { return 0; }
-    void ClipTo(const PixelRect& rect) override { clip_ = rect; }
-    void Unclip() override { clip_ = {0, 0, width_ - 1, height_ - 1}; }
+    void ClipTo(const PixelRect& rect) override {
+        clip_ = rect;
+        clipped_ = true;
+    }
+    void Unclip() override {
+        clip_ = {0, 0, width_ - 1, height_ - 1};
+        clipped_ = false;
+    }
 
   private:
+    void Set(int px, int py, std::uint32_t value);
+    void ScaledLineTo(int x0, int y0, int x, int y, std::uint32_t value);
+
     int width_, height_;
+    double ratio_ = 1.0;
+    bool clipped_ = false;
     DrawPen pen_;
     int x_ = 0, y_ = 0;
     PixelRect clip_;

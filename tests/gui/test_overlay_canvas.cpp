@@ -2,7 +2,9 @@
 // along and far beyond the device's edges, every direction, solid and dashed,
 // cut off at a rectangle or not) drawn as the radar view draws them, and the
 // radar's light paths over the diagram for a table of speeds and pointer
-// pixels in both builds, compared with the grabbed diagram pixel for pixel.
+// pixels in both builds, compared with the grabbed diagram pixel for pixel;
+// the same lines at device pixel ratios above 1, where the painter strokes its
+// one-pixel pen wider.
 #include <QPainter>
 
 #include "Form1Fixture.h"
@@ -33,6 +35,31 @@ std::pair<QImage, QImage> BothWays(Draw draw, int w = kW, int h = kH) {
     OverlayCanvas overlay(w, h);
     draw(static_cast<ClippingCanvas&>(overlay));
     QImage pure(w, h, QImage::Format_RGB32);
+    pure.fill(Qt::white);
+    for (const OverlayPixel& px : overlay.Pixels())
+        pure.setPixel(px.x, px.y, 0xFF000000u | px.value);
+    return {painted, pure};
+}
+
+// `draw` at a device pixel ratio: QPainter onto an image of that ratio (as
+// the diagram is painted on a screen of that ratio) and the overlay canvas of
+// the same device size.
+template <class Draw>
+std::pair<QImage, QImage> BothWaysAt(double ratio, Draw draw, int w = kW, int h = kH) {
+    const int dw = qRound(w * ratio), dh = qRound(h * ratio);
+    QImage painted(dw, dh, QImage::Format_RGB32);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::white);
+    {
+        QPainter p(&painted);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        TPainterDrawing canvas(p);
+        draw(static_cast<ClippingCanvas&>(canvas));
+    }
+    painted.setDevicePixelRatio(1.0);
+    OverlayCanvas overlay(dw, dh, ratio);
+    draw(static_cast<ClippingCanvas&>(overlay));
+    QImage pure(dw, dh, QImage::Format_RGB32);
     pure.fill(Qt::white);
     for (const OverlayPixel& px : overlay.Pixels())
         pure.setPixel(px.x, px.y, 0xFF000000u | px.value);
@@ -79,6 +106,66 @@ TEST(OverlayCanvas, LinesEqualQPaintersForATableOfEnds) {
                         }
     EXPECT_GT(drawn, compared / 2);
 }
+
+class OverlayAtRatio : public testing::TestWithParam<double> {};
+
+TEST_P(OverlayAtRatio, LinesEqualQPaintersForATableOfEnds) {
+    const double ratio = GetParam();
+    // Level, upright, steep, flat and the radar's diagonals; ends inside, on
+    // the edges and far beyond them; lines of no length (the cap alone).
+    const int xs[] = {-300, -1, 0, 7, 30, 59, 60, 61, 400};
+    const int ys[] = {-250, -1, 0, 11, 23, 46, 47, 333};
+    const TPenStyle styles[] = {psSolid, psDash, psDot};
+    const PixelRect clips[] = {{-1, -1, -1, -1}, {5, 4, 50, 40}, {3, 7, 3, 30}};
+    const int dw = qRound(kW * ratio), dh = qRound(kH * ratio);
+    QImage white(dw, dh, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    int compared = 0, drawn = 0;
+    for (const TPenStyle style : styles)
+        for (const PixelRect& clip : clips)
+            for (const int x1 : xs)
+                for (const int y1 : ys)
+                    for (const int x2 : {x1, x1 / 3 + 20, 3, 55, -40, x1 + 17})
+                        for (const int y2 : {y1, y1 / 2 + 9, 1, 44, y1 - 17, y1 + 5}) {
+                            const auto [painted, pure] = BothWaysAt(ratio, [&](ClippingCanvas& c) {
+                                if (clip.right >= 0) c.ClipTo(clip);
+                                c.SetPen({clRed, 1, style, pmCopy});
+                                c.MoveTo(x1, y1);
+                                c.LineTo(x2, y2);
+                            });
+                            ++compared;
+                            drawn += painted != white;
+                            ASSERT_EQ(FirstDifference(painted, pure), "")
+                                << "ratio " << ratio << " line " << x1 << "," << y1 << " to " << x2
+                                << "," << y2 << " style " << int(style) << " clip " << clip.left
+                                << "," << clip.top;
+                        }
+    // Most of the table lies beyond the device; a quarter or so is drawn.
+    EXPECT_GT(drawn, compared / 5);
+}
+
+TEST_P(OverlayAtRatio, APathOfLinesInSeveralColours) {
+    // Lines joined end to end restart their dashes; a later colour wins.
+    const auto [painted, pure] = BothWaysAt(GetParam(), [](ClippingCanvas& c) {
+        c.SetPen({clBlue, 1, psDash, pmCopy});
+        c.MoveTo(2, 45);
+        c.LineTo(25, 22);
+        c.LineTo(48, 45);
+        c.LineTo(48, 3);
+        c.SetPen({clLime, 1, psSolid, pmCopy});
+        c.MoveTo(0, 30);
+        c.LineTo(60, 29);
+        c.SetPen({clBlack, 1, psDot, pmCopy});
+        c.MoveTo(10, 0);
+        c.LineTo(13, 46);
+    });
+    EXPECT_EQ(FirstDifference(painted, pure), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, OverlayAtRatio, testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
+                         [](const testing::TestParamInfo<double>& info) {
+                             return "x" + std::to_string(int(info.param * 100));
+                         });
 
 TEST(OverlayCanvas, PointsLaterColoursAndClearing) {
     const auto [painted, pure] = BothWays([](ClippingCanvas& c) {

@@ -46,7 +46,8 @@ extern "C" {
 // The radar of the event under the pixel (X, Y) with speed field text v: JSON
 // with the panel's three lines ("," as the decimal separator, as the page's
 // readouts), whether the event lies in the plot area, and the light paths'
-// pixels [x, y, 0xRRGGBB, …] in the diagram's pixels (none outside the plot).
+// pixels [x, y, 0xRRGGBB, …] in the picture's device pixels (none outside the
+// plot): at ratio 1 the diagram's pixels.
 EMSCRIPTEN_KEEPALIVE const char* lq_radar(int X, int Y, const char* vText) {
     const Diagram& d = TheDiagram();
     const KsMapping& m = d.plot.mapping;
@@ -62,13 +63,20 @@ EMSCRIPTEN_KEEPALIVE const char* lq_radar(int X, int Y, const char* vText) {
     const bool inPlot = wx >= m.x1 && wx <= m.x2 && wy >= m.y1 && wy <= m.y2;
     out += ",\"inPlot\":" + std::string(inPlot ? "true" : "false") + ",\"pixels\":[";
     if (inPlot) {
+        // At the picture's ratio, the device pixels the desktop's painter
+        // gives there (its pen that many device pixels wide).
         static OverlayCanvas* overlay = nullptr;
         static int ow = -1, oh = -1;
-        if (!overlay || ow != d.width || oh != d.height) {
+        static double oratio = 0;
+        const double ratio = d.canvas ? d.canvas->Ratio() : 1.0;
+        const int w = ratio == 1.0 ? d.width : d.canvas->DeviceWidth();
+        const int h = ratio == 1.0 ? d.height : d.canvas->DeviceHeight();
+        if (!overlay || ow != w || oh != h || oratio != ratio) {
             delete overlay;
-            overlay = new OverlayCanvas(d.width, d.height);
-            ow = d.width;
-            oh = d.height;
+            overlay = new OverlayCanvas(w, h, ratio);
+            ow = w;
+            oh = h;
+            oratio = ratio;
         }
         overlay->Clear();
         drawing::DrawRadarPicture(*overlay, drawing::RadarPictureOf(m, d.height, d.axis, v, radar));

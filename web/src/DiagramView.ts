@@ -70,6 +70,10 @@ export class DiagramView {
     this.show(this.redraw());
   }
 
+  devicePixelRatio(): number {
+    return this.ratio;
+  }
+
   // Draws: `draw` erases and draws the picture in the core.
   draw(draw: () => Drawn): Drawn {
     this.redraw = draw;

@@ -1,7 +1,7 @@
 // "Radar-Lichtwege" and "Schrittweise zeichnen" in headless Chromium against
 // the desktop (lumiquot_web_radar_probe), both programs, a table of settings:
 // the radar panel's field texts at several pixels and the light paths' pixels
-// over the diagram; each step's label, fields (shown or empty, "noch
+// over the diagram, at 1 and at 2 device pixels per pixel; each step's label, fields (shown or empty, "noch
 // verdeckt"), words and picture, the flash not received (2 steps) and its
 // warning, the restart after a bar moves, the rest at once when switched off;
 // both views by keyboard alone and in the accessibility tree; a smoke of both
@@ -15,7 +15,7 @@ import { compareLines } from "./compare.mjs";
 import { setBars, skip } from "./lessons.mjs";
 import { fileUrl, kSingle, showTab } from "./pages.mjs";
 import { pathToFileURL } from "node:url";
-import { composite, decode, kRadarFields, kResults, pointAt, radarProbe } from "./radarsteps.mjs";
+import { composite, decode, kRadarFields, kResults, pointAt, radarProbe, radarProbeAt } from "./radarsteps.mjs";
 
 const report = [];
 async function shownPicture(page) {
@@ -118,6 +118,47 @@ describe("Radar-Lichtwege and Schrittweise zeichnen equal the desktop's", { skip
       assert.deepEqual(await values(page, kRadarFields), desk.points.at(-1).fields);
       await switchTo(page, "RadarLichtwege1", false);
       assert.equal(await page.$eval("#RadarBox", (b) => b.hidden), true);
+    });
+  }
+
+  // [ratio, version, vPos, TPos, button, pixels]: the desktop at a device
+  // pixel ratio strokes its one-pixel pen that many device pixels wide; the
+  // page's paths are the device pixels of its grab at that ratio. Pixels in
+  // the middle, at a corner and the edges (paths cut off there).
+  const scaled = [
+    [2, 1, 50, 20, "BitBtn1", [[220, 210], [400, 60], [50, 446], [446, 30]]],
+    [2, 2, 90, 40, "KS2Btn", [[301, 177], [163, 95], [446, 446], [52, 31]]],
+    [1.5, 1, 75, 30, "GleichOrtBtn", [[250, 250], [100, 420], [445, 445]]],
+    [3, 2, 10, 70, "W2Btn", [[301, 177], [90, 120], [440, 40]]],
+  ];
+  for (const [ratio, version, vPos, tPos, button, points] of scaled) {
+    test(`Radar-Lichtwege at ${ratio}x lumiquot${version} v=${vPos / 100} ${button}`, async () => {
+      const page = await open(browser, fileUrl(version === 2 ? "?version=2" : ""), { dpr: ratio });
+      try {
+        assert.equal(await page.evaluate(() => window.lumiquot.ratio()), ratio);
+        await setBars(page, vPos, tPos);
+        await showTab(page, button);
+        const n = await page.evaluate(() => window.lumiquot.form.drawings);
+        await pressed(page, () => page.click(`#${button}`), `window.lumiquot.form.drawings > ${n}`);
+        const desk = radarProbeAt(ratio, "radar", version, vPos, tPos, button, ...points.map(([x, y]) => `${x},${y}`));
+        await switchTo(page, "RadarLichtwege1", true);
+        let lines = 0, compared = 0;
+        for (let i = 0; i < points.length; ++i) {
+          const [x, y] = points[i];
+          const n = await page.evaluate(() => window.lumiquot.form.readouts);
+          await page.evaluate(pointAt, x, y);
+          await page.waitForFunction((n) => window.lumiquot.form.readouts > n, {}, n);
+          assert.deepEqual(await values(page, kRadarFields), desk.points[i].fields, `fields at ${x},${y}`);
+          assert.ok(desk.points[i].shown, `the desktop's paths at ${x},${y}`);
+          const c = compareLines(await shownPicture(page), desk.points[i].picture);
+          assert.equal(c.differing, 0, `at ${x},${y}: ${c.first.join("; ")}`);
+          lines += c.lines;
+          compared += c.compared;
+        }
+        report.push(`Radar-Lichtwege at ${ratio}x lumiquot${version} ${button}: ${compared} pixels (${lines} line pixels) equal`);
+      } finally {
+        await page.close();
+      }
     });
   }
 

@@ -19,11 +19,17 @@ export const kResults = ["t_Zweistein", "xEinsteinEdit", "tEinsteinEdit", "T_R_E
 // picture read from its PNG.
 let probes = 0;
 export function radarProbe(mode, version, vPos, tPos, ...rest) {
+  return radarProbeAt(1, mode, version, vPos, tPos, ...rest);
+}
+
+// The same with the desktop's window at `scale` device pixels per pixel
+// (QT_SCALE_FACTOR), its pictures grabbed at that ratio.
+export function radarProbeAt(scale, mode, version, vPos, tPos, ...rest) {
   const dir = path.join(tmp, String(++probes));
   fs.mkdirSync(dir);
   const args = mode === "radar" ? [mode, version, vPos, tPos, rest[0], dir, ...rest.slice(1)] : [mode, version, vPos, tPos, dir, ...rest];
   const out = execFileSync(path.join(desktopBuild, "web", "layout", "lumiquot_web_radar_probe"), args.map(String), {
-    env,
+    env: scale === 1 ? env : { ...env, QT_SCALE_FACTOR: String(scale) },
     stdio: ["ignore", "pipe", "ignore"],
   });
   const result = JSON.parse(out.toString("utf8"));

@@ -13,8 +13,11 @@ const kFields = ["RadarEinsteinEdit", "RadarZweisteinEdit", "RadarProduktEdit"] 
 export class Radar implements View {
   private panel: ToolPanel | null = null;
   private on = false;
-  // The light paths' pixels [x, y, 0xRRGGBB, …] in the diagram's pixels.
+  // The light paths' device pixels [x, y, 0xRRGGBB, …], drawn at
+  // pathsRatio for the pointer's pixel `at`.
   private paths: number[] = [];
+  private pathsRatio = 1;
+  private at: [number, number] | null = null;
 
   constructor(
     private readonly form: Form1,
@@ -53,6 +56,8 @@ export class Radar implements View {
     const r = this.core.radar(x, y, this.form.field("vEDit"));
     for (const id of kFields) this.field(id).value = r[id];
     this.paths = r.pixels;
+    this.at = [x, y];
+    this.pathsRatio = this.form.diagram.devicePixelRatio();
     this.form.diagram.paintOverlay();
     this.form.diagram.canvas.dataset.radarPaths = String(this.paths.length / 3);
     return kFields.map((id) => r[id]);
@@ -65,15 +70,19 @@ export class Radar implements View {
     this.form.diagram.canvas.dataset.radarPaths = "0";
   }
 
-  // Each pixel of the paths as the device pixels it covers: at ratio 1 the
-  // desktop's pixels; at other ratios (where the desktop strokes its paths r
-  // pixels wide) the same pixels enlarged, not the desktop's.
+  // The paths' device pixels, as the desktop's painter gives them at the
+  // picture's ratio (the core draws them at that ratio).
   private paint(o: CanvasRenderingContext2D, r: number): void {
     const p = this.paths;
-    for (let i = 0; i < p.length; i += 3) {
-      const x0 = Math.round(p[i] * r), y0 = Math.round(p[i + 1] * r);
-      o.fillStyle = "#" + p[i + 2].toString(16).padStart(6, "0");
-      o.fillRect(x0, y0, Math.round((p[i] + 1) * r) - x0, Math.round((p[i + 1] + 1) * r) - y0);
+    if (p.length && r !== this.pathsRatio && this.at) {
+      // The ratio changed since the paths were drawn: drawn again at it.
+      this.paths = this.core.radar(this.at[0], this.at[1], this.form.field("vEDit")).pixels;
+      this.pathsRatio = r;
+    }
+    const q = this.paths;
+    for (let i = 0; i < q.length; i += 3) {
+      o.fillStyle = "#" + q[i + 2].toString(16).padStart(6, "0");
+      o.fillRect(q[i], q[i + 1], 1, 1);
     }
   }
 }
